@@ -1,0 +1,115 @@
+#include "engine/SharedGroupState.h"
+
+#include <algorithm>
+
+SharedGroupState::SharedGroupState()
+{
+    autoOrder.fill (true);
+    generatorIds.fill (0);
+    fftOrders.fill (12);
+    generatorLevels.fill (-12.0f);
+    generatorPositions.fill (0);
+
+    // Room for both members of a pair, so that the audio thread's appends never allocate.
+    for (auto& order : processOrder)
+        order.reserve (8);
+}
+
+int SharedGroupState::getMemberCount (int group) const
+{
+    const juce::ScopedReadLock lock (memberLocks[(size_t) group]);
+    return (int) members[(size_t) group].size();
+}
+
+int SharedGroupState::getFftOrder (int group) const
+{
+    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+    return fftOrders[(size_t) group];
+}
+
+float SharedGroupState::getGeneratorLevel (int group) const
+{
+    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+    return generatorLevels[(size_t) group];
+}
+
+bool SharedGroupState::isAutoOrder (int group) const
+{
+    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+    return autoOrder[(size_t) group];
+}
+
+int SharedGroupState::getGeneratorId (int group) const
+{
+    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+    return generatorIds[(size_t) group];
+}
+
+void SharedGroupState::setGeneratorId (int group, int instanceId)
+{
+    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+    generatorIds[(size_t) group] = instanceId;
+}
+
+void SharedGroupState::setAutoOrder (int group, bool on)
+{
+    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+    autoOrder[(size_t) group] = on;
+}
+
+void SharedGroupState::setFftOrder (int group, int order)
+{
+    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+    fftOrders[(size_t) group] = order;
+}
+
+void SharedGroupState::setGeneratorLevel (int group, float levelDb)
+{
+    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+    generatorLevels[(size_t) group] = levelDb;
+}
+
+void SharedGroupState::addMember (int group, int instanceId)
+{
+    const juce::ScopedWriteLock lock (memberLocks[(size_t) group]);
+    members[(size_t) group].push_back (instanceId);
+}
+
+void SharedGroupState::removeMember (int group, int instanceId)
+{
+    const juce::ScopedWriteLock lock (memberLocks[(size_t) group]);
+    auto& list = members[(size_t) group];
+    list.erase (std::remove (list.begin(), list.end(), instanceId), list.end());
+}
+
+void SharedGroupState::clearProcessOrder (int group)
+{
+    const juce::ScopedWriteLock lock (memberLocks[(size_t) group]);
+    processOrder[(size_t) group].clear();
+}
+
+void SharedGroupState::clearResults (int group)
+{
+    const juce::ScopedWriteLock lock (resultLocks[(size_t) group]);
+
+    for (int c = 0; c < numChannels; ++c)
+    {
+        magnitudes[(size_t) group][(size_t) c].clear();
+        phases[(size_t) group][(size_t) c].clear();
+    }
+}
+
+bool SharedGroupState::publishResults (int group, int channel, const float* magnitudesDb, const float* phasesRad,
+                                       int count, const std::atomic<int>* requiredGroup)
+{
+    const juce::ScopedWriteLock lock (resultLocks[(size_t) group]);
+
+    if (requiredGroup != nullptr && requiredGroup->load() != group)
+        return false;
+
+    auto& mags = magnitudes[(size_t) group][(size_t) channel];
+    auto& phs = phases[(size_t) group][(size_t) channel];
+    mags.assign (magnitudesDb, magnitudesDb + count);
+    phs.assign (phasesRad, phasesRad + count);
+    return true;
+}

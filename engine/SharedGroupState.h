@@ -1,0 +1,60 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+/** The process-wide state of the 51 group slots (0 = holding slot, 1..50 = user groups): the only
+    link between instances. Held through juce::SharedResourcePointer. Every operation takes exactly
+    one of the slot's three locks for the whole of its work; the fields are public for the few
+    callers that work on them directly under the slot's lock. Callable from any thread; the audio
+    thread may wait on these locks, whose sections are all short. */
+class SharedGroupState
+{
+public:
+    static constexpr int numGroupSlots = 51;
+    static constexpr int numChannels = 2;
+
+    SharedGroupState();
+
+    int getMemberCount (int group) const;
+    int getFftOrder (int group) const;
+    float getGeneratorLevel (int group) const;
+    bool isAutoOrder (int group) const;
+    int getGeneratorId (int group) const;
+
+    void setGeneratorId (int group, int instanceId);
+    void setAutoOrder (int group, bool on);
+    void setFftOrder (int group, int order);
+    void setGeneratorLevel (int group, float levelDb);
+
+    void addMember (int group, int instanceId);
+    void removeMember (int group, int instanceId);
+    void clearProcessOrder (int group);
+    void clearResults (int group);
+
+    /** Copies count values of each array into the channel's published results. When
+        requiredGroup is given, publishes only while it still names this group (checked under the
+        results lock, so a group move that clears the results afterwards always wins). */
+    bool publishResults (int group, int channel, const float* magnitudesDb, const float* phasesRad, int count,
+                         const std::atomic<int>* requiredGroup = nullptr);
+
+    std::array<juce::ReadWriteLock, numGroupSlots> settingsLocks;
+    std::array<juce::ReadWriteLock, numGroupSlots> memberLocks;
+    std::array<juce::ReadWriteLock, numGroupSlots> resultLocks;
+
+    std::array<std::vector<int>, numGroupSlots> members;
+    std::array<std::vector<int>, numGroupSlots> processOrder;
+    std::array<int, numGroupSlots> generatorPositions {};
+    std::array<std::array<std::vector<float>, numChannels>, numGroupSlots> magnitudes;
+    std::array<std::array<std::vector<float>, numChannels>, numGroupSlots> phases;
+    std::array<bool, numGroupSlots> autoOrder {};
+    std::array<int, numGroupSlots> generatorIds {};
+    std::array<int, numGroupSlots> fftOrders {};
+    std::array<float, numGroupSlots> generatorLevels {};
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharedGroupState)
+};

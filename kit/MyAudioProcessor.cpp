@@ -1,0 +1,79 @@
+#include "kit/MyAudioProcessor.h"
+
+#include <cmath>
+
+namespace qel
+{
+
+MyAudioProcessor::MyAudioProcessor (juce::AudioProcessorValueTreeState::ParameterLayout layout,
+                                    const juce::AudioProcessor::BusesProperties& buses)
+    : juce::AudioProcessor (buses)
+    , apvts (*this, &undoManager, "Parameters", std::move (layout))
+{
+}
+
+MyAudioProcessor::~MyAudioProcessor() = default;
+
+const juce::String MyAudioProcessor::getName() const
+{
+    return JucePlugin_Name;
+}
+
+void MyAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    // copyState flushes parameter values that have not reached the tree yet.
+    juce::MemoryOutputStream stream (destData, false);
+    apvts.copyState().writeToStream (stream);
+    stream.flush();
+    destData.setSize (stream.getDataSize());
+}
+
+void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0)
+        return;
+
+    juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
+    auto tree = juce::ValueTree::readFromStream (stream);
+
+    if (! tree.isValid())
+        return;
+
+    replaceNonFiniteValues (tree);
+    apvts.state = tree;
+}
+
+// JUCE's range clamping lets NaN through, and a NaN whole-number setting later becomes INT_MIN:
+// such a value keeps the parameter's current value instead.
+void MyAudioProcessor::replaceNonFiniteValues (juce::ValueTree& tree) const
+{
+    for (auto child : tree)
+    {
+        if (! child.hasProperty ("value"))
+            continue;
+
+        const auto value = (double) child.getProperty ("value");
+
+        if (std::isfinite (value))
+            continue;
+
+        if (auto* param = apvts.getParameter (child.getProperty ("id").toString()))
+            child.setProperty ("value", param->convertFrom0to1 (param->getValue()), nullptr);
+        else
+            child.removeProperty ("value", nullptr);
+    }
+}
+
+void MyAudioProcessor::refreshWatchedParameters()
+{
+    for (const auto& id : getWatchedParameterIDs())
+    {
+        auto* raw = apvts.getRawParameterValue (id);
+        jassert (raw != nullptr);
+
+        if (raw != nullptr)
+            parameterChanged (id, raw->load());
+    }
+}
+
+} // namespace qel

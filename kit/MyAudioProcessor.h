@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace qel
+{
+
+/** The kit's processor base: owns the parameter state and its undo manager, answers the host's
+    fixed questions and saves the parameter state as a binary value-tree stream. */
+class MyAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    MyAudioProcessor (juce::AudioProcessorValueTreeState::ParameterLayout layout,
+                      const juce::AudioProcessor::BusesProperties& buses);
+    ~MyAudioProcessor() override;
+
+    const juce::String getName() const override;
+
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    // Any host thread.
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    // Any host thread; the parameter changes it causes are notified on the calling thread.
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** IDs of the parameters whose changes the derived processor's parameterChanged must see. */
+    virtual juce::StringArray getWatchedParameterIDs() const = 0;
+
+    /** Calls parameterChanged once per watched ID, in list order, with the current value. */
+    void refreshWatchedParameters();
+
+    juce::UndoManager undoManager;
+    juce::AudioProcessorValueTreeState apvts;
+
+private:
+    void replaceNonFiniteValues (juce::ValueTree& tree) const;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyAudioProcessor)
+};
+
+} // namespace qel
