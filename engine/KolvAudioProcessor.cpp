@@ -33,11 +33,6 @@ juce::AudioProcessorParameter* KolvAudioProcessor::getBypassParameter() const
     return apvts.getParameter (ParamIds::bypass);
 }
 
-juce::AudioProcessorEditor* KolvAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}
-
 void KolvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     qel::MyAudioProcessor::setStateInformation (data, sizeInBytes);
