@@ -19,7 +19,8 @@ std::unique_ptr<FloatParam> linearFloat (const char* id, const char* name, float
                                          float defaultValue, const juce::String& label = {})
 {
     return std::make_unique<FloatParam> (idOf (id), name, juce::NormalisableRange<float> (start, end, step),
-                                         defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
+                                         defaultValue,
+                                         juce::AudioParameterFloatAttributes().withLabel (label));
 }
 
 std::unique_ptr<BoolParam> plainBool (const char* id, const char* name, bool defaultValue)
@@ -48,7 +49,7 @@ float textToFrequency (const juce::String& text)
 
 int wholeNumberValue (float rawValue, int lo, int hi) noexcept
 {
-    if (! (rawValue >= (float) lo))
+    if (!(rawValue >= (float) lo))
         return lo;
 
     if (rawValue >= (float) hi)
@@ -62,16 +63,17 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout()
     Layout layout;
 
     const auto frequencyRange = qel::makeLogRange (10.0f, 96000.0f, 1.0f);
-    const auto frequencyAttributes = juce::AudioParameterFloatAttributes()
-                                         .withStringFromValueFunction ([] (float v, int) { return frequencyToText (v); })
-                                         .withValueFromStringFunction ([] (const juce::String& t)
-                                                                       { return textToFrequency (t); });
+    const auto frequencyAttributes =
+        juce::AudioParameterFloatAttributes()
+            .withStringFromValueFunction ([] (float v, int) { return frequencyToText (v); })
+            .withValueFromStringFunction ([] (const juce::String& t) { return textToFrequency (t); });
 
     layout.add (linearFloat (ParamIds::group, "Group", 1.0f, 50.0f, 1.0f, 1.0f));
     layout.add (plainBool (ParamIds::autoOrder, "Auto", true));
     layout.add (plainBool (ParamIds::setGen, "Set as generator", false));
     layout.add (std::make_unique<FloatParam> (
-        idOf (ParamIds::genOut), "Generator Output", juce::NormalisableRange<float> (-60.0f, 0.0f, 1.0f), -12.0f,
+        idOf (ParamIds::genOut), "Generator Output", juce::NormalisableRange<float> (-60.0f, 0.0f, 1.0f),
+        -12.0f,
         juce::AudioParameterFloatAttributes()
             .withStringFromValueFunction ([] (float v, int) { return juce::String (v, 0) + " dB"; })
             .withValueFromStringFunction ([] (const juce::String& t) { return t.getFloatValue(); })));
@@ -85,10 +87,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout()
                                               frequencyAttributes));
     layout.add (plainBool (ParamIds::logFreq, "Log Freq", true));
     layout.add (linearFloat (ParamIds::underlay, "Underlay", 0.0f, 50.0f, 1.0f, 0.0f));
-    layout.add (std::make_unique<BoolParam> (
-        idOf (ParamIds::bypass), "Bypass", false,
-        juce::AudioParameterBoolAttributes().withStringFromValueFunction ([] (bool on, int)
-                                                                          { return on ? "Bypassed" : "Normal"; })));
+    layout.add (
+        std::make_unique<BoolParam> (idOf (ParamIds::bypass), "Bypass", false,
+                                     juce::AudioParameterBoolAttributes().withStringFromValueFunction (
+                                         [] (bool on, int) { return on ? "Bypassed" : "Normal"; })));
 
     return layout;
 }

@@ -36,7 +36,9 @@ void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
     auto tree = juce::ValueTree::readFromStream (stream);
 
-    if (! tree.isValid())
+    // A saved state is exactly one tree: bytes left over mean the data was not ours, even when
+    // its first bytes happened to parse as a tree.
+    if (!tree.isValid() || !stream.isExhausted())
         return;
 
     replaceNonFiniteValues (tree);
@@ -49,7 +51,7 @@ void MyAudioProcessor::replaceNonFiniteValues (juce::ValueTree& tree) const
 {
     for (auto child : tree)
     {
-        if (! child.hasProperty ("value"))
+        if (!child.hasProperty ("value"))
             continue;
 
         const auto value = (double) child.getProperty ("value");

@@ -3,11 +3,14 @@
 namespace testhost
 {
 
-TestHost::TestHost (juce::File bundleToLoad) : bundle (std::move (bundleToLoad)) {}
+TestHost::TestHost (juce::File bundleToLoad)
+    : bundle (std::move (bundleToLoad))
+{
+}
 
 bool TestHost::scan (juce::String& error)
 {
-    if (! bundle.exists())
+    if (!bundle.exists())
     {
         error = "no bundle at " + bundle.getFullPathName();
         return false;

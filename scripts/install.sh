@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the VST3 bundle, installs it into ~/.vst3 and shows it at work.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+bash "$repo/scripts/setup.sh"
+build_tree build -DBUILD_TESTING=ON -- Tonvisor_VST3 tonvisor_demo
+
+bundle="$repo/out/build/build/Tonvisor_artefacts/Release/VST3/Varnel_Tonvisor.vst3"
+mkdir -p "$HOME/.vst3"
+rm -rf "$HOME/.vst3/Varnel_Tonvisor.vst3"
+cp -r "$bundle" "$HOME/.vst3/"
+echo "Installed $HOME/.vst3/Varnel_Tonvisor.vst3"
+echo
+
+"$repo/out/build/tests/host/tonvisor_demo"
