@@ -112,7 +112,8 @@ enum class Action
 struct KeyCase
 {
     const char* name;
-    juce::KeyPress key;
+    int keyCode, modifiers;
+    juce::juce_wchar textCharacter;
     Action expected;
 };
 
@@ -140,7 +141,7 @@ TEST_P (UndoKeys, UndoRedoOrPassOn)
     ASSERT_FLOAT_EQ (group(), 5.0f);
 
     const auto& c = GetParam();
-    const bool usedUp = setup.keyPressed (c.key, &window);
+    const bool usedUp = setup.keyPressed (juce::KeyPress (c.keyCode, c.modifiers, c.textCharacter), &window);
 
     const float expected = c.expected == Action::undo ? 1.0f : c.expected == Action::redo ? 6.0f : 5.0f;
     EXPECT_FLOAT_EQ (group(), expected) << c.name;
@@ -149,19 +150,19 @@ TEST_P (UndoKeys, UndoRedoOrPassOn)
 
 INSTANTIATE_TEST_SUITE_P (
     Kit, UndoKeys,
-    ::testing::Values (KeyCase{ "Ctrl+Z", { 'z', ctrl, 0 }, Action::undo },
-                       KeyCase{ "Ctrl+upper-case Z", { 'Z', ctrl, 0 }, Action::undo },
-                       KeyCase{ "Ctrl+Z with a text character", { 'z', ctrl, 'z' }, Action::undo },
-                       KeyCase{ "Ctrl+Y", { 'y', ctrl, 0 }, Action::redo },
-                       KeyCase{ "Ctrl+upper-case Y", { 'Y', ctrl, 0 }, Action::redo },
-                       KeyCase{ "Ctrl+Shift+Z", { 'z', ctrl | shift, 0 }, Action::redo },
-                       KeyCase{ "Ctrl+Shift+upper-case Z", { 'Z', ctrl | shift, 0 }, Action::redo },
-                       KeyCase{ "Z alone", { 'z', 0, 0 }, Action::none },
-                       KeyCase{ "Ctrl+Alt+Z", { 'z', ctrl | alt, 0 }, Action::none },
-                       KeyCase{ "Ctrl+Z with a mouse button held", { 'z', ctrl | left, 0 }, Action::none },
-                       KeyCase{ "Ctrl+Shift+Y", { 'y', ctrl | shift, 0 }, Action::none },
-                       KeyCase{ "Shift+Z", { 'z', shift, 0 }, Action::none },
-                       KeyCase{ "Ctrl+X", { 'x', ctrl, 0 }, Action::none }));
+    ::testing::Values (KeyCase{ "Ctrl+Z", 'z', ctrl, 0, Action::undo },
+                       KeyCase{ "Ctrl+upper-case Z", 'Z', ctrl, 0, Action::undo },
+                       KeyCase{ "Ctrl+Z with a text character", 'z', ctrl, 'z', Action::undo },
+                       KeyCase{ "Ctrl+Y", 'y', ctrl, 0, Action::redo },
+                       KeyCase{ "Ctrl+upper-case Y", 'Y', ctrl, 0, Action::redo },
+                       KeyCase{ "Ctrl+Shift+Z", 'z', ctrl | shift, 0, Action::redo },
+                       KeyCase{ "Ctrl+Shift+upper-case Z", 'Z', ctrl | shift, 0, Action::redo },
+                       KeyCase{ "Z alone", 'z', 0, 0, Action::none },
+                       KeyCase{ "Ctrl+Alt+Z", 'z', ctrl | alt, 0, Action::none },
+                       KeyCase{ "Ctrl+Z with a mouse button held", 'z', ctrl | left, 0, Action::none },
+                       KeyCase{ "Ctrl+Shift+Y", 'y', ctrl | shift, 0, Action::none },
+                       KeyCase{ "Shift+Z", 'z', shift, 0, Action::none },
+                       KeyCase{ "Ctrl+X", 'x', ctrl, 0, Action::none }));
 
 TEST_F (UndoSetup, UndoAndRedoKeysAreUsedUpWithNothingToDo)
 {
