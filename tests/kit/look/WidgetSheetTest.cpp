@@ -120,10 +120,9 @@ struct WidgetSheet : juce::Component
         auto& s = *sliders.add (new juce::Slider (style, juce::Slider::NoTextBox));
         s.setRange (0.0, 1.0);
         if (style == juce::Slider::TwoValueHorizontal || style == juce::Slider::ThreeValueHorizontal)
-        {
             s.setMinAndMaxValues (0.2, 0.8, juce::dontSendNotification);
-        }
-        s.setValue (proportion, juce::dontSendNotification);
+        if (style != juce::Slider::TwoValueHorizontal)
+            s.setValue (proportion, juce::dontSendNotification);
         if (highlighted)
             s.setColour (Ids::hostHighlightColourId, hostBlue);
         addAndMakeVisible (s);
