@@ -20,12 +20,29 @@ std::vector<MyLookAndFeel*>& liveKitLookAndFeels()
     return live;
 }
 
+// Made once under the singleton's lock, so concurrent first callers wait for it. It goes with JUCE's own
+// shutdown rather than at static destruction, which runs after JUCE's leak checks, and takes the glyphs it
+// cached with it.
+struct EmbeddedTypefaceHolder : public juce::DeletedAtShutdown
+{
+    EmbeddedTypefaceHolder()
+        : typeface (juce::Typeface::createSystemTypefaceFor (TonvisorBinary::DejaVuSans_ttf,
+                                                             getEmbeddedTypefaceDataSize()))
+    {
+    }
+
+    ~EmbeddedTypefaceHolder() override { clearSingletonInstance(); }
+
+    const juce::Typeface::Ptr typeface;
+
+    JUCE_DECLARE_SINGLETON (EmbeddedTypefaceHolder, false)
+};
+
+JUCE_IMPLEMENT_SINGLETON (EmbeddedTypefaceHolder)
+
 juce::Typeface::Ptr embeddedTypeface()
 {
-    // A function-local static: made once, concurrent first callers wait for it.
-    static const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
-        TonvisorBinary::DejaVuSans_ttf, getEmbeddedTypefaceDataSize());
-    return typeface;
+    return EmbeddedTypefaceHolder::getInstance()->typeface;
 }
 
 juce::Point<float> pointAt (float x, float y) noexcept
@@ -372,7 +389,8 @@ juce::Rectangle<int> MyLookAndFeel::getThumbShadowClip (juce::Rectangle<int> sli
 
 int MyLookAndFeel::getThumbShadowRadius (float trackWidth) noexcept
 {
-    return juce::jmax (1, (int) (3.5f * trackWidth));
+    // From the truncated track width, so that a track thinner than a pixel still casts a 1-pixel shadow.
+    return juce::jmax (1, (int) (3.5f * (float) (int) trackWidth));
 }
 
 void MyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
