@@ -4,6 +4,7 @@
 
 #include "TonvisorBinaryData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -101,7 +102,7 @@ MyLookAndFeel::~MyLookAndFeel()
     auto& live = liveKitLookAndFeels();
     live.erase (std::remove (live.begin(), live.end(), this), live.end());
 
-    // With two windows open, the one closing last must not leave the other on JUCE's own look.
+    // A window closing while another is open must not leave that one on JUCE's own look.
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == this)
         juce::LookAndFeel::setDefaultLookAndFeel (live.empty() ? nullptr : live.back());
 }
