@@ -104,7 +104,7 @@ public:
         stopThread (-1);
     }
 
-    // Analysis thread.
+    // Analysis thread: a pass every 30 ms (locks as runPass does); notify() cuts the wait short.
     void run() override
     {
         while (!threadShouldExit())
