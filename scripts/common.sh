@@ -9,6 +9,7 @@ build_tree() {
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
     [ $# -gt 0 ] && shift
     local dir="$repo/out/$name"
+    mkdir -p "$repo/out"
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$repo" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" > "$dir.configure.log" 2>&1 \
             || { cat "$dir.configure.log"; return 1; }
