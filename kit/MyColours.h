@@ -10,11 +10,11 @@ namespace MyColours
 {
 static constexpr juce::uint32 backgroundArgb = 0xff111111;
 
-static const juce::Colour background { backgroundArgb };
-static const juce::Colour transparent { 0x00000000 };
+static const juce::Colour background{ backgroundArgb };
+static const juce::Colour transparent{ 0x00000000 };
 static const juce::Colour foreground = juce::Colours::white;
-static const juce::Colour onState { 0xff79e58d };
-static const juce::Colour alert { 0xffe5798c };
+static const juce::Colour onState{ 0xff79e58d };
+static const juce::Colour alert{ 0xffe5798c };
 static const juce::Colour panel = background.overlaidWith (foreground.withAlpha (0.08f));
 static const juce::Colour text = foreground.withAlpha (0.8f);
 static const juce::Colour textOpaque = background.overlaidWith (text);

@@ -1,0 +1,237 @@
+#include "kit/VersionChecker.h"
+
+#include <juce_events/juce_events.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qel
+{
+
+namespace
+{
+// Longer than a cancelled request takes to notice (curl waits at most about a second per step)
+// and than the connection time-out, so the join never has to give up on a well-behaved worker.
+constexpr int shutdownWaitMs = 4000;
+
+constexpr int maxRedirects = 5;
+
+juce::URL makeLatestVersionUrl (const juce::String& siteAddress, bool allowPlainHttp)
+{
+    const auto address = siteAddress.trim();
+    const bool secure = address.startsWithIgnoreCase ("https://");
+    const bool plainAllowed = allowPlainHttp && address.startsWithIgnoreCase ("http://");
+
+    if (!secure && !plainAllowed)
+        return {};
+
+    return juce::URL (address).getChildURL ("latestversions/kolv");
+}
+
+// Moves pos to the full stop that ends the part (or the end) and returns the part's digits without
+// leading zeros; a part at or past the end is empty, which reads as 0.
+std::string_view nextPart (std::string_view text, size_t& pos)
+{
+    const auto start = std::min (pos, text.size());
+    auto end = text.find ('.', start);
+
+    if (end == std::string_view::npos)
+        end = text.size();
+
+    pos = end;
+    auto part = text.substr (start, end - start);
+
+    while (!part.empty() && part.front() == '0')
+        part.remove_prefix (1);
+
+    return part;
+}
+
+// Digit strings without leading zeros order by length first, then character by character.
+int comparePart (std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+
+    return a.compare (b);
+}
+} // namespace
+
+class VersionChecker::Worker : public juce::Thread
+{
+public:
+    explicit Worker (VersionChecker& c)
+        : juce::Thread ("Version check")
+        , checker (c)
+    {
+    }
+
+    void run() override { checker.checkVersion(); }
+
+private:
+    VersionChecker& checker;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Worker)
+};
+
+VersionChecker::VersionChecker (const juce::String& siteAddress, bool allowPlainHttp, int timeout)
+    : url (makeLatestVersionUrl (siteAddress, allowPlainHttp))
+    , timeoutMs (juce::jmax (1, timeout))
+{
+}
+
+VersionChecker::~VersionChecker()
+{
+    // A delayed launch that fires from now on finds no checker.
+    masterReference.clear();
+    cancelRequest();
+
+    if (worker != nullptr)
+        worker->stopThread (shutdownWaitMs);
+}
+
+void VersionChecker::launchCheckVersion (int delayMs)
+{
+    juce::Timer::callAfterDelay (delayMs,
+                                 [weak = juce::WeakReference<VersionChecker> (this)]
+                                 {
+                                     if (auto* checker = weak.get())
+                                         checker->startWorker();
+                                 });
+}
+
+void VersionChecker::startWorker()
+{
+    if (workerStarted)
+        return;
+
+    workerStarted = true;
+    worker = std::make_unique<Worker> (*this);
+    worker->startThread();
+}
+
+bool VersionChecker::waitForCheckToEnd (int waitMs) const
+{
+    return worker == nullptr || worker->waitForThreadToExit (waitMs);
+}
+
+void VersionChecker::checkVersion()
+{
+    const juce::ScopedWriteLock writeLock (lock);
+
+    const auto reply = fetchReply();
+
+    if (!reply.has_value())
+    {
+        latestVersion = {};
+        return;
+    }
+
+    const auto* bytes = reply->data();
+    const auto numBytes = (int) reply->size();
+
+    latestVersion = juce::CharPointer_UTF8::isValidString (bytes, numBytes)
+                        ? juce::String::fromUTF8 (bytes, numBytes)
+                        : juce::String();
+
+    // A zero byte or a byte that is not UTF-8 does not survive as text: such a reply is no number.
+    if (latestVersion.getNumBytesAsUTF8() != reply->size())
+    {
+        latestVersion = {};
+        return;
+    }
+
+    if (isNewerRelease (latestVersion, getCurrentVersion()))
+        updateAvailable = true;
+}
+
+std::optional<std::string> VersionChecker::fetchReply()
+{
+    if (url.isEmpty())
+        return std::nullopt;
+
+    juce::WebInputStream stream (url, false);
+    stream.withConnectionTimeout (timeoutMs).withNumRedirectsToFollow (maxRedirects);
+
+    {
+        const juce::ScopedLock sl (streamLock);
+
+        if (cancelled.load())
+            return std::nullopt;
+
+        activeStream = &stream;
+    }
+
+    // One byte more than allowed tells an over-long reply from one that just fits.
+    char buffer[maxReplyBytes + 1];
+    int numRead = 0;
+    bool ok = stream.connect (nullptr);
+
+    while (ok && numRead <= maxReplyBytes && !cancelled.load())
+    {
+        const auto n = stream.read (buffer + numRead, (int) sizeof (buffer) - numRead);
+
+        if (n <= 0)
+            break;
+
+        numRead += n;
+    }
+
+    {
+        const juce::ScopedLock sl (streamLock);
+        activeStream = nullptr;
+    }
+
+    const auto announcedLength = ok ? stream.getTotalLength() : -1;
+    ok = ok && !cancelled.load() && !stream.isError() && numRead <= maxReplyBytes &&
+         (announcedLength < 0 || announcedLength == numRead);
+
+    if (!ok)
+        return std::nullopt;
+
+    return std::string (buffer, (size_t) numRead);
+}
+
+void VersionChecker::cancelRequest()
+{
+    cancelled.store (true);
+
+    const juce::ScopedLock sl (streamLock);
+
+    if (activeStream != nullptr)
+        activeStream->cancel();
+}
+
+bool VersionChecker::isNewerRelease (const juce::String& reply, const juce::String& currentVersion)
+{
+    if (reply.isEmpty() || reply == currentVersion || !reply.containsOnly ("0123456789."))
+        return false;
+
+    const auto current = currentVersion.toStdString();
+    const auto latest = reply.toStdString();
+    size_t i = 0, j = 0;
+
+    for (;;)
+    {
+        if (i >= current.size() && j >= latest.size())
+            return false;
+
+        const auto result = comparePart (nextPart (current, i), nextPart (latest, j));
+
+        if (result != 0)
+            return result < 0;
+
+        ++i;
+        ++j;
+    }
+}
+
+juce::String VersionChecker::getCurrentVersion()
+{
+    return JucePlugin_VersionString;
+}
+
+VersionChecker versionChecker{ TONVISOR_MAKER_SITE };
+
+} // namespace qel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qel
+{
+
+/** Asks the maker's web site once for the latest released version and flags a newer one for the
+    branding bars. The request runs on a worker thread that this object owns, cancels and joins, so
+    that nothing of the check outlives the object (the process-wide one dies when the plug-in file
+    is unloaded). */
+class VersionChecker
+{
+public:
+    /** Static initialisation or message thread; allocates. An empty siteAddress makes no request;
+        an address that is not https makes none either, unless allowPlainHttp is set (loopback
+        servers in tests). */
+    explicit VersionChecker (const juce::String& siteAddress, bool allowPlainHttp = false,
+                             int timeoutMs = defaultTimeoutMs);
+
+    /** Cancels a running request and joins the worker (bounded wait); a pending delayed launch
+        then finds nothing to start. */
+    ~VersionChecker();
+
+    /** Message thread; allocates. Starts the check delayMs later on the worker; a checker makes
+        at most one request in its life, however often this is called. */
+    void launchCheckVersion (int delayMs);
+
+    /** Worker thread (tests may call it directly); holds the write lock for the whole check,
+        network exchange included. */
+    void checkVersion();
+
+    /** Any thread but the worker; blocks up to waitMs. True once no check is running. */
+    bool waitForCheckToEnd (int waitMs) const;
+
+    /** Any thread; pure. True when reply is an acceptable latest-version reply (digits and full
+        stops only, not empty, not currentVersion itself) whose first differing part is greater than
+        currentVersion's. Parts are compared as digit strings, so a part of any length is exact. */
+    static bool isNewerRelease (const juce::String& reply, const juce::String& currentVersion);
+
+    /** The build's own version text. */
+    static juce::String getCurrentVersion();
+
+    juce::ReadWriteLock lock;
+    const juce::URL url;
+    juce::String latestVersion;   // guarded by lock
+    bool updateAvailable = false; // guarded by lock
+    bool checkLaunched = false;   // message thread only
+
+    /** Longer replies are rejected unread: a version number is a few bytes. */
+    static constexpr int maxReplyBytes = 64;
+
+    /** Connection time-out, and the longest stall allowed while the reply is read. */
+    static constexpr int defaultTimeoutMs = 3000;
+
+private:
+    class Worker;
+
+    void startWorker();
+    std::optional<std::string> fetchReply(); // worker thread; the raw body, or nothing on failure
+    void cancelRequest();
+
+    const int timeoutMs;
+    std::unique_ptr<Worker> worker; // message thread
+    bool workerStarted = false;     // message thread
+
+    juce::CriticalSection streamLock; // short sections around activeStream only
+    juce::WebInputStream* activeStream = nullptr;
+    std::atomic<bool> cancelled{ false };
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (VersionChecker)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VersionChecker)
+};
+
+/** The process's one checker, shared by every branding bar; its site is the build's
+    TONVISOR_MAKER_SITE setting. */
+extern VersionChecker versionChecker;
+
+} // namespace qel

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+/** A one-purpose HTTP server on 127.0.0.1 with a port of its own: it answers every request with
+    one fixed body, or, when silent, reads the request and never answers. */
+class LoopbackServer : private juce::Thread
+{
+public:
+    enum class Behaviour
+    {
+        answer,
+        neverAnswer
+    };
+
+    explicit LoopbackServer (std::string replyBody, Behaviour b = Behaviour::answer)
+        : juce::Thread ("Loopback server")
+        , body (std::move (replyBody))
+        , behaviour (b)
+    {
+        listening = listener.createListener (0, "127.0.0.1");
+        startThread();
+    }
+
+    ~LoopbackServer() override
+    {
+        signalThreadShouldExit();
+        waitForThreadToExit (5000);
+        listener.close();
+    }
+
+    bool isListening() const { return listening; }
+
+    juce::String getBaseAddress() const
+    {
+        return "http://127.0.0.1:" + juce::String (listener.getBoundPort());
+    }
+
+    int getRequestCount() const { return requestCount.load(); }
+
+    /** The request line of the latest request. */
+    juce::String getLastRequestLine() const
+    {
+        const juce::ScopedLock sl (requestLineLock);
+        return lastRequestLine;
+    }
+
+private:
+    void run() override
+    {
+        std::vector<std::unique_ptr<juce::StreamingSocket>> heldOpen;
+
+        while (!threadShouldExit())
+        {
+            if (listener.waitUntilReady (true, 20) != 1)
+                continue;
+
+            std::unique_ptr<juce::StreamingSocket> connection (listener.waitForNextConnection());
+
+            if (connection == nullptr || !readRequest (*connection))
+                continue;
+
+            if (behaviour == Behaviour::neverAnswer)
+            {
+                heldOpen.push_back (std::move (connection));
+                continue;
+            }
+
+            const auto response = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                  std::to_string (body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            connection->write (response.data(), (int) response.size());
+        }
+    }
+
+    bool readRequest (juce::StreamingSocket& connection)
+    {
+        std::string request;
+
+        while (request.find ("\r\n\r\n") == std::string::npos && !threadShouldExit())
+        {
+            if (connection.waitUntilReady (true, 20) != 1)
+                continue;
+
+            char chunk[512];
+            const auto n = connection.read (chunk, (int) sizeof (chunk), false);
+
+            if (n <= 0)
+                return false;
+
+            request.append (chunk, (size_t) n);
+        }
+
+        {
+            const juce::ScopedLock sl (requestLineLock);
+            lastRequestLine = juce::String (request.substr (0, request.find ("\r\n")));
+        }
+
+        ++requestCount;
+        return true;
+    }
+
+    const std::string body;
+    const Behaviour behaviour;
+    juce::StreamingSocket listener;
+    bool listening = false;
+    std::atomic<int> requestCount{ 0 };
+    juce::CriticalSection requestLineLock;
+    juce::String lastRequestLine;
+};

@@ -1,0 +1,144 @@
+#include "LoopbackServer.h"
+#include "kit/VersionChecker.h"
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+#include <functional>
+
+namespace
+{
+// Runs the message loop until done() holds or maxMs have passed; true when done() held.
+bool pumpMessagesUntil (const std::function<bool()>& done, int maxMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
+
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+
+    return true;
+}
+
+struct ServedReply
+{
+    const char* name;
+    std::string body;
+    bool expectedUpdate;
+    std::string expectedLatestVersion;
+};
+
+TEST (VersionCheckerServer, RepliesFromALoopbackServer)
+{
+    const auto sizeLimitReply = "2" + std::string ((size_t) qel::VersionChecker::maxReplyBytes - 1, '0');
+    const ServedReply cases[] = {
+        { "newer", "1.4.0", true, "1.4.0" },
+        { "same as the build", "1.3.5", false, "1.3.5" },
+        { "older", "1.2.9", false, "1.2.9" },
+        { "line end kept and rejected", "1.3.6\n", false, "1.3.6\n" },
+        { "error page", "<html>Not found</html>", false, "<html>Not found</html>" },
+        { "empty body", "", false, "" },
+        { "exactly the size limit", sizeLimitReply, true, sizeLimitReply },
+        { "one byte over the size limit",
+          "2" + std::string ((size_t) qel::VersionChecker::maxReplyBytes, '0'), false, "" },
+        { "ten kilobytes", std::string (10000, '9'), false, "" },
+        { "zero byte after a newer number", std::string ("1.4\0", 4), false, "" },
+        { "byte that is not UTF-8", "1.4\xff", false, "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        LoopbackServer server (c.body);
+        ASSERT_TRUE (server.isListening());
+
+        qel::VersionChecker checker (server.getBaseAddress(), true);
+        checker.checkVersion();
+
+        const juce::ScopedReadLock sl (checker.lock);
+        EXPECT_EQ (checker.updateAvailable, c.expectedUpdate);
+
+        EXPECT_EQ (checker.latestVersion, juce::String (c.expectedLatestVersion));
+
+        EXPECT_EQ (server.getRequestCount(), 1);
+        EXPECT_EQ (server.getLastRequestLine(), "GET /latestversions/kolv HTTP/1.1");
+    }
+}
+
+TEST (VersionCheckerServer, OneRequestPerCheckerHoweverOftenLaunched)
+{
+    LoopbackServer server ("1.4.0");
+    qel::VersionChecker checker (server.getBaseAddress(), true);
+
+    checker.launchCheckVersion (0);
+    checker.launchCheckVersion (0);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
+    ASSERT_TRUE (checker.waitForCheckToEnd (5000));
+
+    // A later launch finds the check done and asks nothing more.
+    bool laterLaunchHadItsTurn = false;
+    checker.launchCheckVersion (0);
+    juce::Timer::callAfterDelay (20, [&] { laterLaunchHadItsTurn = true; });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return laterLaunchHadItsTurn; }, 5000));
+    ASSERT_TRUE (checker.waitForCheckToEnd (5000));
+
+    EXPECT_EQ (server.getRequestCount(), 1);
+    const juce::ScopedReadLock sl (checker.lock);
+    EXPECT_TRUE (checker.updateAvailable);
+    EXPECT_EQ (checker.latestVersion, "1.4.0");
+}
+
+TEST (VersionCheckerServer, SilentServerEndsTheCheckWithinItsTimeOutOf1sPlus5sSlack)
+{
+    constexpr int timeoutMs = 1000;
+    LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
+    qel::VersionChecker checker (server.getBaseAddress(), true, timeoutMs);
+
+    checker.launchCheckVersion (0);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
+
+    EXPECT_TRUE (checker.waitForCheckToEnd (timeoutMs + 5000));
+
+    const juce::ScopedReadLock sl (checker.lock);
+    EXPECT_FALSE (checker.updateAvailable);
+    EXPECT_TRUE (checker.latestVersion.isEmpty());
+}
+
+TEST (VersionCheckerServer, DestructionCancelsAHangingRequestWellBeforeItsTimeOutOf30s)
+{
+    constexpr int timeoutMs = 30000;
+    LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
+    auto checker = std::make_unique<qel::VersionChecker> (server.getBaseAddress(), true, timeoutMs);
+
+    checker->launchCheckVersion (0);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
+    ASSERT_FALSE (checker->waitForCheckToEnd (0)) << "the worker should be waiting for the reply";
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    checker.reset();
+    const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - start;
+
+    EXPECT_LT (elapsedMs, timeoutMs / 3) << "destruction waited for the time-out instead of cancelling";
+}
+
+TEST (VersionCheckerServer, PendingLaunchOfADestroyedCheckerNeverFires)
+{
+    LoopbackServer server ("1.4.0");
+    auto checker = std::make_unique<qel::VersionChecker> (server.getBaseAddress(), true);
+
+    checker->launchCheckVersion (30);
+    checker.reset();
+
+    // Timers fire in order of their due time, so once this one has run the launch's turn is past.
+    bool launchTurnPassed = false;
+    juce::Timer::callAfterDelay (60, [&] { launchTurnPassed = true; });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return launchTurnPassed; }, 5000));
+
+    EXPECT_EQ (server.getRequestCount(), 0);
+}
+
+} // namespace
