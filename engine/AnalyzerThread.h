@@ -1,30 +1,40 @@
 #pragma once
 
+#include "engine/ParameterLayout.h"
 #include "engine/SharedGroupState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
-/** One channel's capture: written by the audio callback, handed over to the analysis thread by
-    `ready` alone (release on every write, acquire on every read). */
+/** One channel's capture: filled by the audio callback, handed to the analysis thread by `ready`. */
 struct ChannelCapture
 {
     static constexpr int capacity = 32768;
 
-    std::array<float, capacity> live {};     // audio thread only
-    std::array<float, capacity> snapshot {}; // written while !ready, read while ready
-    int ringSize = capacity;                 // audio thread only
-    int capturedSize = 0;                    // written with snapshot
-    std::atomic<int> latencyOffset { 0 };    // parameter listener -> analysis thread
-    std::atomic<bool> ready { false };
+    std::array<float, capacity> live{};     // audio thread only
+    std::array<float, capacity> snapshot{}; // audio thread writes it while !ready, analysis reads while ready
+    int ringSize = capacity;                // audio thread only
+    int capturedSize = 0;                   // written with snapshot, under the same rule
+    std::atomic<int> latencyOffset{ 0 };    // parameter listener writes, analysis thread reads; no ordering
+
+    /** The handshake, and the only one: every read of it is an acquire load and every write a
+        release store (or a read-modify-write with both), on both threads. The audio thread sets it
+        after it wrote snapshot and capturedSize; the analysis thread clears it after it copied them. */
+    std::atomic<bool> ready{ false };
+
     int writeIndex = 0; // audio thread only
+
+    static_assert (std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 };
 
-/** Owner of the transform object; re-creates it only when the order changes. */
+/** Owner of the transform object; re-creates it only when the order changes. Analysis thread only;
+    setOrder allocates when the order changes. */
 struct FFTHolder
 {
     void setOrder (int newOrder)
@@ -33,63 +43,361 @@ struct FFTHolder
             return;
 
         order = newOrder;
-        fft = std::make_unique<juce::dsp::FFT> (newOrder);
+        fft = std::make_unique<juce::dsp::FFT> (newOrder); // the old one goes only once the new one exists
     }
 
     std::unique_ptr<juce::dsp::FFT> fft;
     int order = 0;
 };
 
-/** The analysis thread of one instance. */
+/** How curve values map into the unit square of the graph area. */
+struct CurveAxes
+{
+    float sampleRate = 0.0f;
+    float minHz = 20.0f;
+    float maxHz = 20000.0f;
+    float maxDb = 12.0f;
+    bool logAxis = true;
+
+    /** Without a positive finite scale on both axes no curve can be drawn. */
+    bool isDrawable() const noexcept
+    {
+        return std::isfinite (sampleRate) && sampleRate > 0.0f && std::isfinite (minHz) && minHz > 0.0f &&
+               std::isfinite (maxHz) && minHz < maxHz && std::isfinite (maxDb) && maxDb > 0.0f;
+    }
+};
+
+enum class CurveKind
+{
+    magnitude,
+    phase
+};
+
+/** The analysis thread of one instance: turns each captured period into magnitude and phase,
+    publishes them to the group and, while an editor shows curves, builds the curve paths. */
 template <int NumChannels, int MaxSize>
 class AnalyzerThread : public juce::Thread
 {
 public:
     static constexpr int maxBins = MaxSize / 2 + 1;
 
-    AnalyzerThread (juce::AudioProcessorValueTreeState& state, juce::SharedResourcePointer<SharedGroupState>& shared)
+    // Message thread, inside the processor's constructor; allocates, does not start the thread.
+    AnalyzerThread (juce::AudioProcessorValueTreeState& state,
+                    juce::SharedResourcePointer<SharedGroupState>& shared)
         : juce::Thread ("Analyzer")
         , apvts (state)
         , sharedState (shared)
+        , minFreqParam (state, ParamIds::minFreq)
+        , maxFreqParam (state, ParamIds::maxFreq)
+        , maxDbParam (state, ParamIds::maxDb)
+        , genOutParam (state, ParamIds::genOut)
+        , logFreqParam (state, ParamIds::logFreq)
+        , groupParam (state, ParamIds::group)
+        , underlayParam (state, ParamIds::underlay)
     {
     }
 
+    // Message thread; waits for the current pass to end.
     ~AnalyzerThread() override
     {
         notify();
         stopThread (-1);
     }
 
+    // Analysis thread.
     void run() override
     {
-        while (! threadShouldExit())
+        while (!threadShouldExit())
+        {
+            runPass();
             wait (30);
+        }
     }
 
+    /** One pass over the ready captures, synchronously on the calling thread (the analysis thread,
+        or a test with the thread stopped). Takes pathLock, then group result locks one at a time;
+        allocates only when published vectors grow, paths grow or the FFT order changes. */
+    void runPass()
+    {
+        if (isGenerator.load())
+            return;
+
+        PassSettings pass;
+        pass.axes.minHz = minFreqParam.read();
+        pass.axes.maxHz = maxFreqParam.read();
+        pass.axes.maxDb = maxDbParam.read();
+        pass.genDb = genOutParam.read();
+        pass.axes.logAxis = logFreqParam.read() != 0.0f;
+        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::numGroupSlots - 1);
+        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::numGroupSlots - 1);
+        pass.axes.sampleRate = sampleRate.load();
+
+        emptyMissingChannels (pass.group);
+
+        const juce::ScopedLock lock (pathLock);
+
+        for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
+            if (captures[(size_t) c].ready.load (std::memory_order_acquire))
+                analyseChannel (c, pass);
+    }
+
+    /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
+        least 1/1024 of the width apart (the last point always kept). Leaves it empty when nothing
+        can be drawn. Non-finite values are skipped. Any thread; allocates only as the path grows. */
+    static void buildCurvePath (juce::Path& path, const float* values, int lastBin, const CurveAxes& axes,
+                                CurveKind kind)
+    {
+        path.clear();
+
+        const int h = lastBin;
+
+        if (h < 1 || !axes.isDrawable())
+            return;
+
+        const float t = 1.0f / axes.sampleRate;
+        const float two = t + t;
+        const float fMin = axes.minHz * two;
+        const float fMax = two * axes.maxHz;
+        const float kMin = fMin * (float) h;
+        const float kMax = fMax * (float) h;
+
+        // Compared as floats first: a bin position beyond int range must not be converted.
+        if (!(kMin < (float) h + 1.0f))
+            return;
+
+        const float lastPosition = kMax + 0.5f;
+        const int last = lastPosition >= (float) h ? h : std::min ((int) lastPosition + 1, h);
+        const int k0 = (int) kMin;
+
+        const float logScale = 1.0f / std::log (kMax / kMin);
+        const float invH = 1.0f / (float) h;
+        const float linearScale = 1.0f / (fMax - fMin);
+
+        auto xOf = [&] (int k)
+        {
+            if (axes.logAxis)
+                return k > 0 ? std::log ((float) k / kMin) * logScale : 0.0f;
+
+            return std::fma (invH, (float) k, -fMin) * linearScale;
+        };
+
+        const float magnitudeSlope = -(1.0f / (axes.maxDb - (-axes.maxDb)));
+        constexpr float pi = 3.1415927f;
+        constexpr float inverseTwoPi = 0.15915494f;
+
+        auto yOf = [&] (float v)
+        {
+            if (kind == CurveKind::magnitude)
+                return std::fma (magnitudeSlope, v - (-axes.maxDb), 1.0f);
+
+            return std::fma (-(v - (-pi)), inverseTwoPi, 1.0f);
+        };
+
+        constexpr float minStep = 1.0f / 1024.0f;
+        bool started = false;
+        float lastX = 0.0f;
+
+        for (int k = k0; k <= last; ++k)
+        {
+            const float y = yOf (values[k]);
+
+            if (!std::isfinite (y))
+                continue;
+
+            const float x = xOf (k);
+
+            if (!started)
+            {
+                path.startNewSubPath (x, y);
+                lastX = x;
+                started = true;
+            }
+            else if (x - lastX >= minStep || k == last)
+            {
+                lastX = x;
+                path.lineTo (x, y);
+            }
+        }
+    }
+
+    /** Held by the analysis thread for a pass's whole channel loop; the display only try-enters it.
+        Guards the four path arrays. */
     juce::CriticalSection pathLock;
-    std::atomic<bool> displayActive { false };
-    std::atomic<bool> isGenerator { false };
-    FFTHolder fft;
+    std::atomic<bool> displayActive{ false }; // editor writes, analysis thread reads; no ordering
+    std::atomic<bool> isGenerator{ false };   // audio thread writes every block; no ordering
+    FFTHolder fft;                            // analysis thread only
     std::array<ChannelCapture, NumChannels> captures;
-    std::array<std::array<float, 2 * MaxSize>, NumChannels> fftBuffers {};
-    std::array<std::array<float, maxBins>, NumChannels> magnitudes {};
-    std::array<std::array<float, maxBins>, NumChannels> phases {};
-    std::array<std::array<float, maxBins>, NumChannels> underlayMagnitudes {};
-    std::array<std::array<float, maxBins>, NumChannels> underlayPhases {};
-    std::array<juce::Path, NumChannels> magnitudePaths;
-    std::array<juce::Path, NumChannels> phasePaths;
-    std::array<juce::Path, NumChannels> underlayMagnitudePaths;
-    std::array<juce::Path, NumChannels> underlayPhasePaths;
-    std::atomic<float> sampleRate { 0.0f };
-    std::atomic<int> numChannels { 0 };
+    std::array<std::array<float, 2 * MaxSize>, NumChannels> fftBuffers{};     // analysis thread only
+    std::array<std::array<float, maxBins>, NumChannels> magnitudes{};         // analysis thread only
+    std::array<std::array<float, maxBins>, NumChannels> phases{};             // analysis thread only
+    std::array<std::array<float, maxBins>, NumChannels> underlayMagnitudes{}; // analysis thread only
+    std::array<std::array<float, maxBins>, NumChannels> underlayPhases{};     // analysis thread only
+    std::array<juce::Path, NumChannels> magnitudePaths;                       // under pathLock
+    std::array<juce::Path, NumChannels> phasePaths;                           // under pathLock
+    std::array<juce::Path, NumChannels> underlayMagnitudePaths;               // under pathLock
+    std::array<juce::Path, NumChannels> underlayPhasePaths;                   // under pathLock
+    std::atomic<float> sampleRate{ 0.0f }; // prepareToPlay writes, analysis thread reads; no ordering
+    std::atomic<int> numChannels{ 0 };     // prepareToPlay writes, analysis thread and editor read
     juce::AudioProcessorValueTreeState& apvts;
     juce::SharedResourcePointer<SharedGroupState>& sharedState;
 
-    /** The owner's current group: results are published only while the owner still belongs to
-        the group they were measured for. Null publishes unconditionally. */
+    /** The owner's current group: results are published, and missing channels emptied, only while
+        the owner still belongs to the group they were measured for. Null does so unconditionally. */
     const std::atomic<int>* ownerGroup = nullptr;
 
 private:
+    /** A raw parameter value; a non-finite one (a restored state may hold NaN) reads as the
+        parameter's default, so that it cannot reach the results or the paths. */
+    struct RawParameter
+    {
+        RawParameter (juce::AudioProcessorValueTreeState& state, const char* id)
+            : value (state.getRawParameterValue (id))
+        {
+            jassert (value != nullptr);
+
+            if (auto* p = state.getParameter (id))
+                fallback = p->convertFrom0to1 (p->getDefaultValue());
+        }
+
+        float read() const noexcept
+        {
+            const float v = value->load();
+            return std::isfinite (v) ? v : fallback;
+        }
+
+        std::atomic<float>* value;
+        float fallback = 0.0f;
+    };
+
+    struct PassSettings
+    {
+        CurveAxes axes;
+        float genDb = 0.0f;
+        int group = 1;
+        int underlay = 0;
+    };
+
+    // Beyond this a sample is held: with N <= 32768 no bin's squared magnitude can then overflow.
+    static constexpr float sampleLimit = 1.0e12f;
+
+    /** An underlay reader must see no curve for a channel this instance does not have. */
+    void emptyMissingChannels (int group)
+    {
+        auto& state = *sharedState;
+        const int present = juce::jlimit (0, NumChannels, numChannels.load());
+
+        for (int c = present; c < NumChannels; ++c)
+        {
+            const juce::ScopedWriteLock lock (state.resultLocks[(size_t) group]);
+
+            if (ownerGroup != nullptr && ownerGroup->load() != group)
+                return;
+
+            state.magnitudes[(size_t) group][(size_t) c].clear();
+            state.phases[(size_t) group][(size_t) c].clear();
+        }
+    }
+
+    static bool isValidPeriod (int n) noexcept { return n >= 2 && n <= MaxSize && juce::isPowerOfTwo (n); }
+
+    void analyseChannel (int c, const PassSettings& pass)
+    {
+        auto& capture = captures[(size_t) c];
+        const int n = capture.capturedSize;
+
+        if (!isValidPeriod (n))
+        {
+            capture.ready.store (false, std::memory_order_release);
+            return;
+        }
+
+        auto* buffer = fftBuffers[(size_t) c].data();
+        rotateInto (buffer, capture.snapshot.data(), n, capture.latencyOffset.load());
+        capture.ready.store (false, std::memory_order_release);
+
+        sanitise (buffer, n);
+        fft.setOrder (juce::roundToInt (std::log2 ((double) n)));
+        fft.fft->performRealOnlyForwardTransform (buffer, true);
+
+        const int bins = n / 2 + 1;
+        auto* mags = magnitudes[(size_t) c].data();
+        auto* phs = phases[(size_t) c].data();
+
+        for (int k = 0; k < bins; ++k)
+        {
+            const float re = buffer[2 * k];
+            const float im = buffer[2 * k + 1];
+            mags[k] = std::sqrt (re * re + im * im);
+            phs[k] = std::atan2 (im, re);
+        }
+
+        // The stimulus is one impulse of amplitude 10^(genDb / 20), so the unnormalised transform of a
+        // unity-gain path reads 0 dB.
+        for (int k = 0; k < bins; ++k)
+            mags[k] = juce::Decibels::gainToDecibels (mags[k], -100.0f) - pass.genDb;
+
+        sharedState->publishResults (pass.group, c, mags, phs, bins, ownerGroup);
+
+        if (displayActive.load())
+            buildPaths (c, bins - 1, pass);
+    }
+
+    /** Moves a response whose impulse arrived `offset` samples late to index 0. */
+    static void rotateInto (float* dest, const float* snapshot, int n, int offset) noexcept
+    {
+        int r = offset % n;
+
+        if (r < 0)
+            r += n;
+
+        std::copy (snapshot + r, snapshot + n, dest);
+        std::copy (snapshot, snapshot + r, dest + (n - r));
+    }
+
+    /** Non-finite samples read as silence, so that one bad sample cannot poison every bin. */
+    static void sanitise (float* samples, int n) noexcept
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            const float x = samples[i];
+            samples[i] = std::isfinite (x) ? juce::jlimit (-sampleLimit, sampleLimit, x) : 0.0f;
+        }
+    }
+
+    void buildPaths (int c, int lastBin, const PassSettings& pass)
+    {
+        const auto i = (size_t) c;
+        buildCurvePath (magnitudePaths[i], magnitudes[i].data(), lastBin, pass.axes, CurveKind::magnitude);
+        buildCurvePath (phasePaths[i], phases[i].data(), lastBin, pass.axes, CurveKind::phase);
+
+        const int count = copyUnderlay (c, pass);
+        buildCurvePath (underlayMagnitudePaths[i], underlayMagnitudes[i].data(), count - 1, pass.axes,
+                        CurveKind::magnitude);
+        buildCurvePath (underlayPhasePaths[i], underlayPhases[i].data(), count - 1, pass.axes,
+                        CurveKind::phase);
+    }
+
+    /** Copies another group's published results of channel c; returns how many values it took. */
+    int copyUnderlay (int c, const PassSettings& pass)
+    {
+        if (pass.underlay == 0 || pass.underlay == pass.group)
+            return 0;
+
+        auto& state = *sharedState;
+        const auto u = (size_t) pass.underlay;
+        const juce::ScopedReadLock lock (state.resultLocks[u]);
+
+        const auto& mags = state.magnitudes[u][(size_t) c];
+        const auto& phs = state.phases[u][(size_t) c];
+        const auto count = std::min ({ mags.size(), phs.size(), (size_t) maxBins });
+
+        std::copy_n (mags.begin(), count, underlayMagnitudes[(size_t) c].begin());
+        std::copy_n (phs.begin(), count, underlayPhases[(size_t) c].begin());
+        return (int) count;
+    }
+
+    RawParameter minFreqParam, maxFreqParam, maxDbParam, genOutParam, logFreqParam, groupParam, underlayParam;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerThread)
 };
 

@@ -99,17 +99,19 @@ void SharedGroupState::clearResults (int group)
     }
 }
 
-bool SharedGroupState::publishResults (int group, int channel, const float* magnitudesDb, const float* phasesRad,
-                                       int count, const std::atomic<int>* requiredGroup)
+bool SharedGroupState::publishResults (int group, int channel, const float* magnitudesDb,
+                                       const float* phasesRad, int count,
+                                       const std::atomic<int>* requiredGroup)
 {
     const juce::ScopedWriteLock lock (resultLocks[(size_t) group]);
 
     if (requiredGroup != nullptr && requiredGroup->load() != group)
         return false;
 
+    const auto n = (size_t) juce::jmax (0, count);
     auto& mags = magnitudes[(size_t) group][(size_t) channel];
     auto& phs = phases[(size_t) group][(size_t) channel];
-    mags.assign (magnitudesDb, magnitudesDb + count);
-    phs.assign (phasesRad, phasesRad + count);
+    mags.assign (magnitudesDb, magnitudesDb + n);
+    phs.assign (phasesRad, phasesRad + n);
     return true;
 }

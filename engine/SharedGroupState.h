@@ -17,8 +17,10 @@ public:
     static constexpr int numGroupSlots = 51;
     static constexpr int numChannels = 2;
 
+    // Allocates; created by the first juce::SharedResourcePointer of the process.
     SharedGroupState();
 
+    // Any thread, the audio thread included: each takes one slot lock briefly, none allocates.
     int getMemberCount (int group) const;
     int getFftOrder (int group) const;
     float getGeneratorLevel (int group) const;
@@ -30,12 +32,16 @@ public:
     void setFftOrder (int group, int order);
     void setGeneratorLevel (int group, float levelDb);
 
+    // Message thread (or the host's parameter thread); addMember may allocate.
     void addMember (int group, int instanceId);
     void removeMember (int group, int instanceId);
-    void clearProcessOrder (int group);
     void clearResults (int group);
 
-    /** Copies count values of each array into the channel's published results. When
+    // Any thread, the audio thread included; does not allocate.
+    void clearProcessOrder (int group);
+
+    /** Analysis thread; allocates when the channel's vectors grow. Copies count values of each
+        array into the channel's published results (a negative count publishes none). When
         requiredGroup is given, publishes only while it still names this group (checked under the
         results lock, so a group move that clears the results afterwards always wins). */
     bool publishResults (int group, int channel, const float* magnitudesDb, const float* phasesRad, int count,
@@ -47,13 +53,13 @@ public:
 
     std::array<std::vector<int>, numGroupSlots> members;
     std::array<std::vector<int>, numGroupSlots> processOrder;
-    std::array<int, numGroupSlots> generatorPositions {};
+    std::array<int, numGroupSlots> generatorPositions{};
     std::array<std::array<std::vector<float>, numChannels>, numGroupSlots> magnitudes;
     std::array<std::array<std::vector<float>, numChannels>, numGroupSlots> phases;
-    std::array<bool, numGroupSlots> autoOrder {};
-    std::array<int, numGroupSlots> generatorIds {};
-    std::array<int, numGroupSlots> fftOrders {};
-    std::array<float, numGroupSlots> generatorLevels {};
+    std::array<bool, numGroupSlots> autoOrder{};
+    std::array<int, numGroupSlots> generatorIds{};
+    std::array<int, numGroupSlots> fftOrders{};
+    std::array<float, numGroupSlots> generatorLevels{};
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharedGroupState)
