@@ -20,32 +20,33 @@ static const juce::Colour text = foreground.withAlpha (0.8f);
 static const juce::Colour textOpaque = background.overlaidWith (text);
 } // namespace MyColours
 
-/** The kit's colour IDs. In a toggle pair the on-state ID is the off-state ID plus one. */
+/** The kit's colour IDs, above JUCE's own. Ints, as JUCE's colour IDs are, so that they pass and
+   brace-initialise like them. In a toggle pair the on-state ID is the off-state ID plus one. */
 namespace MyColourIds
 {
 struct Button
 {
-    enum ColourIds
+    enum ColourIds : int
     {
-        outlineColourId = 0xf0000000,
-        outlineOnColourId = 0xf0000001,
-        contentDownOverlayColourId = 0xf0000002,
-        contentOverOverlayColourId = 0xf0000003,
-        backgroundDownOverlayColourId = 0xf0000004,
-        backgroundOverOverlayColourId = 0xf0000005,
-        outlineDownOverlayColourId = 0xf0000006,
-        outlineOverOverlayColourId = 0xf0000007
+        outlineColourId = (int) 0xf0000000,
+        outlineOnColourId = (int) 0xf0000001,
+        contentDownOverlayColourId = (int) 0xf0000002,
+        contentOverOverlayColourId = (int) 0xf0000003,
+        backgroundDownOverlayColourId = (int) 0xf0000004,
+        backgroundOverOverlayColourId = (int) 0xf0000005,
+        outlineDownOverlayColourId = (int) 0xf0000006,
+        outlineOverOverlayColourId = (int) 0xf0000007
     };
 };
 
 struct PathButton
 {
-    enum ColourIds
+    enum ColourIds : int
     {
-        backgroundColourId = 0xf0000100,
-        backgroundOnColourId = 0xf0000101,
-        pathColourId = 0xf0000102,
-        pathOnColourId = 0xf0000103
+        backgroundColourId = (int) 0xf0000100,
+        backgroundOnColourId = (int) 0xf0000101,
+        pathColourId = (int) 0xf0000102,
+        pathOnColourId = (int) 0xf0000103
     };
 };
 

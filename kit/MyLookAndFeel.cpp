@@ -372,7 +372,8 @@ juce::Rectangle<int> MyLookAndFeel::getThumbShadowClip (juce::Rectangle<int> sli
 
 int MyLookAndFeel::getThumbShadowRadius (float trackWidth) noexcept
 {
-    return juce::jmax (1, (int) (3.5f * trackWidth));
+    // From the truncated track width, so that a track thinner than a pixel still casts a 1-pixel shadow.
+    return juce::jmax (1, (int) (3.5f * (float) (int) trackWidth));
 }
 
 void MyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

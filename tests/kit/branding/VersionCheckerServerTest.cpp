@@ -1,29 +1,12 @@
 #include "LoopbackServer.h"
+#include "MessagePump.h"
 #include "kit/VersionChecker.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
-#include <functional>
-
 namespace
 {
-// Runs the message loop until done() holds or maxMs have passed; true when done() held.
-bool pumpMessagesUntil (const std::function<bool()>& done, int maxMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-
-    while (!done())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    }
-
-    return true;
-}
-
 struct ServedReply
 {
     const char* name;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kit/PathButton.h"
+#include "kit/TextOnlyButton.h"
+#include "kit/VersionChecker.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace qel
+{
+
+/** The maker's branding strip: logo, names, and the version number that turns into a blinking
+    update notice when the version check flags a newer release. The logo and the version open the
+    maker's site. Message thread only; construction and the notice allocate. */
+class BrandingPrefab : public juce::Component, private juce::MultiTimer
+{
+public:
+    /** Opens a page in the default browser. */
+    using SiteOpener = std::function<void (const juce::URL&)>;
+
+    /** The first bar of the process launches the process's version check. */
+    BrandingPrefab (juce::String productName, juce::URL makerSite);
+
+    /** Reads checker instead of the process's one and opens the site through openSite. */
+    BrandingPrefab (juce::String productName, juce::URL makerSite, VersionChecker& checker,
+                    SiteOpener openSite);
+
+    ~BrandingPrefab() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** The width kept free to the right of the version number; set before laying the bar out. */
+    int rightMargin = 0;
+
+private:
+    friend struct BrandingPrefabInspector;
+
+    enum TimerIds
+    {
+        pollTimerId = 0,
+        blinkTimerId = 1
+    };
+
+    void timerCallback (int timerID) override;
+    void poll();
+    void showUpdateNotice();
+    void blink();
+    void openMakerSite();
+
+    int pollCount = 0;
+    int blinkCount = 0;
+    PathButton logo{ {} };
+    TextOnlyButton nameButton;
+    TextOnlyButton versionButton;
+    juce::URL makerSite;
+    juce::Colour updateNoticeColour = MyColours::alert;
+
+    VersionChecker& checker;
+    SiteOpener openSite;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BrandingPrefab)
+};
+
+} // namespace qel
