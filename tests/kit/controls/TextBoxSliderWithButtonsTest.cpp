@@ -1,0 +1,90 @@
+#include "kit/TextBoxSliderWithButtons.h"
+#include "MouseDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct LayoutCase
+{
+    const char* name;
+    int width, height;
+    juce::Rectangle<int> slider, minus, plus;
+};
+
+void PrintTo (const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StepperLayout : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P (StepperLayout, ValueBoxThenMinusThenPlusEachHeightPlusThreeWide)
+{
+    const auto& c = GetParam();
+    qel::TextBoxSliderWithButtons composite;
+    composite.setSize (c.width, c.height);
+    EXPECT_EQ (composite.slider.getBounds(), c.slider) << c.name;
+    EXPECT_EQ (composite.minusButton.getBounds(), c.minus) << c.name;
+    EXPECT_EQ (composite.plusButton.getBounds(), c.plus) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Kit, StepperLayout,
+    ::testing::Values (
+        LayoutCase{ "wide 200 x 30", 200, 30, { 0, 0, 134, 30 }, { 134, 0, 33, 30 }, { 167, 0, 33, 30 } },
+        LayoutCase{ "narrow 50 x 30", 50, 30, { 0, 0, 0, 30 }, { 0, 0, 17, 30 }, { 17, 0, 33, 30 } },
+        LayoutCase{ "narrower than one button, 20 x 30",
+                    20,
+                    30,
+                    { 0, 0, 0, 30 },
+                    { 0, 0, 0, 30 },
+                    { 0, 0, 20, 30 } }));
+
+TEST (TextBoxSliderWithButtons, ButtonsAreLabelledAndHiddenFromAccessibility)
+{
+    qel::TextBoxSliderWithButtons composite;
+    EXPECT_EQ (composite.plusButton.getButtonText(), "+");
+    EXPECT_EQ (composite.minusButton.getButtonText(), "-");
+    EXPECT_FALSE (composite.plusButton.isAccessible());
+    EXPECT_FALSE (composite.minusButton.isAccessible());
+    EXPECT_TRUE (composite.slider.isAccessible());
+    EXPECT_EQ (composite.getIndexOfChildComponent (&composite.slider), 0);
+}
+
+void click (juce::Button& button)
+{
+    MouseDriver mouse (button);
+    mouse.press ({ 1.0f, 1.0f });
+    mouse.release();
+}
+
+TEST (TextBoxSliderWithButtons, ButtonsStepByOneWithinTheRange)
+{
+    ScopedCurrentModifiers noModifiers;
+    qel::TextBoxSliderWithButtons composite;
+    composite.setSize (200, 30);
+    composite.slider.setRange (0.0, 10.0, 1.0);
+    composite.slider.setValue (9.0, juce::dontSendNotification);
+
+    struct Step
+    {
+        juce::Button* button;
+        double expected;
+    };
+    const Step steps[] = { { &composite.plusButton, 10.0 },
+                           { &composite.plusButton, 10.0 }, // held at the maximum
+                           { &composite.minusButton, 9.0 },
+                           { &composite.minusButton, 8.0 } };
+
+    for (const auto& s : steps)
+    {
+        click (*s.button);
+        EXPECT_DOUBLE_EQ (composite.slider.getValue(), s.expected) << s.button->getButtonText();
+    }
+}
+
+} // namespace
