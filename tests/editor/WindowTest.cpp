@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 using Rect = juce::Rectangle<int>;
@@ -430,4 +432,29 @@ TEST (Window, SecondWindowClosedFirstLeavesTheOtherInTheKitLook)
         for (int x = 0; x < before.getWidth(); ++x)
             differing += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
     EXPECT_EQ (differing, 0) << "the window looks exactly as before the other one opened and closed";
+}
+
+TEST (Window, AutomationFromAnotherThreadReachesTheModesThroughTheMessageQueue)
+{
+    WindowUnderTest w;
+    auto& window = w.openWindow();
+    w.set (ParamIds::autoOrder, 0.0f); // without AUTO the role follows SETGEN, and the processor keeps it
+    ASSERT_FALSE (window.generatorMessage.isVisible());
+
+    std::thread host ([&] { w.set (ParamIds::setGen, 1.0f); });
+    host.join();
+    EXPECT_FALSE (window.generatorMessage.isVisible()) << "not before the message thread hears of it";
+
+    pumpMessages();
+    EXPECT_TRUE (window.generatorMessage.isVisible());
+    EXPECT_FALSE (window.scope.isTimerRunning());
+    EXPECT_FALSE (w.processor->analyzer.displayActive.load());
+    EXPECT_TRUE (window.fftOrderSlider.getBounds().isEmpty());
+
+    std::thread back ([&] { w.set (ParamIds::setGen, 0.0f); });
+    back.join();
+    pumpMessages();
+    EXPECT_FALSE (window.generatorMessage.isVisible());
+    EXPECT_TRUE (window.scope.isTimerRunning());
+    EXPECT_TRUE (w.processor->analyzer.displayActive.load());
 }
