@@ -1,0 +1,91 @@
+// Cost of one analysis pass (transform, dB and phase, publication, all four curve paths) against
+// the bare forward transform of the same length, both measured here in the same run.
+
+#include "engine/AnalyzerThread.h"
+#include "support/ReferenceBiquad.h"
+#include "support/TestProcessor.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+/** Microseconds per call of work: the best mean over a few batches, so that a busy machine
+    disturbs the figure less. */
+template <typename Work>
+double microsecondsPerCall (int callsPerBatch, Work&& work)
+{
+    double best = 1.0e300;
+
+    for (int batch = 0; batch < 7; ++batch)
+    {
+        const auto start = Clock::now();
+
+        for (int i = 0; i < callsPerBatch; ++i)
+            work();
+
+        const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+        best = std::min (best, spent.count() / callsPerBatch);
+    }
+
+    return best;
+}
+
+void measure (int n, int callsPerBatch)
+{
+    TestProcessor processor;
+    processor.setValue (ParamIds::underlay, 2.0f);
+    juce::SharedResourcePointer<SharedGroupState> shared;
+    auto analyzer = std::make_unique<KolvAnalyzer> (processor.apvts, shared);
+    analyzer->sampleRate = 48000.0f;
+    analyzer->numChannels = 1;
+    analyzer->displayActive = true;
+
+    const ReferenceBiquad peak (ReferenceBiquad::Type::peak, 48000.0, 1000.0, 1.0, 6.0);
+    const auto folded = peak.foldedImpulseResponse (n, 0.25);
+    auto& capture = analyzer->captures[0];
+    std::copy (folded.begin(), folded.end(), capture.snapshot.begin());
+    capture.capturedSize = n;
+
+    // Another group's curves, so that the underlay paths are built too.
+    const std::vector<float> other ((size_t) (n / 2 + 1), -3.0f);
+    shared->publishResults (2, 0, other.data(), other.data(), n / 2 + 1);
+
+    const auto pass = [&]
+    {
+        capture.ready.store (true, std::memory_order_release);
+        analyzer->runPass();
+    };
+
+    juce::dsp::FFT fft (juce::roundToInt (std::log2 ((double) n)));
+    std::vector<float> buffer ((size_t) (2 * n));
+    const auto transform = [&]
+    {
+        std::copy (folded.begin(), folded.end(), buffer.begin());
+        fft.performRealOnlyForwardTransform (buffer.data(), true);
+    };
+
+    pass();
+    transform();
+
+    const double passUs = microsecondsPerCall (callsPerBatch, pass);
+    const double fftUs = microsecondsPerCall (callsPerBatch, transform);
+
+    std::printf ("analysis_pass_%d_us: %.2f\n", n, passUs);
+    std::printf ("fft_forward_%d_us: %.2f\n", n, fftUs);
+    std::printf ("analysis_pass_to_fft_ratio_%d: %.2f\n", n, passUs / fftUs);
+}
+} // namespace
+
+int main()
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    measure (1024, 2000);
+    measure (32768, 60);
+    juce::DeletedAtShutdown::deleteAll();
+    return 0;
+}
