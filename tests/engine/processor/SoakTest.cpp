@@ -180,3 +180,47 @@ TEST (ProcessorSoak, AutomationWhileMeasuringLeavesCorrectCurvesAndOneGroupPerIn
     EXPECT_TRUE (a->isGenerator.load());
     EXPECT_FALSE (b->isGenerator.load());
 }
+
+// Instances destroyed on a host thread while the message thread runs their timers and the audio
+// thread has just stopped calling them: nothing may run on a destroyed member.
+TEST (ProcessorSoak, DestructionOffTheMessageThreadWhileTimersRun)
+{
+    const int rounds = juce::jmax (4, (int) (soakSeconds() * 4.0));
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        auto a = makeInstance();
+        auto b = makeInstance();
+        prepare (*a);
+        prepare (*b);
+        std::atomic<bool> gone{ false };
+
+        std::thread host (
+            [&]
+            {
+                juce::AudioBuffer<float> buffer (2, 256);
+                juce::MidiBuffer midi;
+
+                for (int i = 0; i < 200; ++i)
+                {
+                    buffer.clear();
+                    a->processBlock (buffer, midi);
+                    b->processBlock (buffer, midi);
+                }
+
+                a.reset();
+                b.reset();
+                gone = true;
+            });
+
+        while (!gone.load())
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+
+        host.join();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
+    }
+
+    auto fresh = makeInstance();
+    EXPECT_EQ (membershipCount (*fresh), 1);
+    EXPECT_EQ (fresh->sharedState->getMemberCount (1), 1) << "every destroyed instance left its group";
+}
