@@ -104,7 +104,7 @@ public:
         stopThread (-1);
     }
 
-    // Analysis thread.
+    // Analysis thread: a pass every 30 ms (locks as runPass does); notify() cuts the wait short.
     void run() override
     {
         while (!threadShouldExit())
@@ -116,7 +116,8 @@ public:
 
     /** One pass over the ready captures, synchronously on the calling thread (the analysis thread,
         or a test with the thread stopped). Takes pathLock, then group result locks one at a time;
-        allocates only when published vectors grow, paths grow or the FFT order changes. */
+        allocates when published vectors or paths grow and when the FFT order changes (JUCE's
+        fallback transform also takes a heap scratch block for every 32768-point transform). */
     void runPass()
     {
         if (isGenerator.load())

@@ -40,10 +40,7 @@ KolvAudioProcessor::KolvAudioProcessor()
 
 KolvAudioProcessor::~KolvAudioProcessor()
 {
-    // The wrapper need not destroy us on the thread that runs the timers: stop them before the
-    // members they use go.
-    stopTimer();
-    processCallManager.stopTimer();
+    stopTimers();
     stopListening();
 
     const int group = currentGroup.load();
@@ -69,6 +66,21 @@ void KolvAudioProcessor::chooseFirstGroupWithRoom()
             return;
         }
     }
+}
+
+// The wrapper need not destroy us on the thread that runs the timers. Stopping a timer from another
+// thread does not wait for a callback under way, so there the message thread is held meanwhile
+// (JUCE's Linux VST3 wrapper already holds it, and the lock is re-entrant).
+void KolvAudioProcessor::stopTimers()
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    std::unique_ptr<juce::MessageManagerLock> lock;
+
+    if (messageManager != nullptr && !messageManager->isThisTheMessageThread())
+        lock = std::make_unique<juce::MessageManagerLock>();
+
+    stopTimer();
+    processCallManager.stopTimer();
 }
 
 void KolvAudioProcessor::stopListening()

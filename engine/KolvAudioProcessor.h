@@ -18,8 +18,8 @@ public:
 
     // Message thread; allocates, takes the group state's locks.
     KolvAudioProcessor();
-    // Any thread the wrapper chooses (JUCE's Linux VST3 wrapper holds the message manager lock);
-    // waits for the analysis thread.
+    // Any thread the wrapper chooses; off the message thread it holds the message manager lock
+    // while it stops its timers (the message thread must be dispatching). Waits for the analysis thread.
     ~KolvAudioProcessor() override;
 
     // Host thread, before processing; takes one member lock, may start the analysis thread.
@@ -69,6 +69,7 @@ private:
     void moveToGroup (int group);
     void handOverGenerator (bool toThisInstance);
     void pushParameter (const char* id, float value);
+    void stopTimers();
     void stopListening();
 
     // Audio thread helpers of processBlock.

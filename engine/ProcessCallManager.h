@@ -9,10 +9,11 @@
 class ProcessCallManager : public juce::Timer
 {
 public:
+    // Message thread; the 100 ms timer starts at once and runs until destruction.
     ProcessCallManager();
     ~ProcessCallManager() override;
 
-    /** Audio thread, first thing in every process call: two atomic operations, no lock. */
+    /** Audio thread, first thing in every process call: atomics only, no lock, no allocation. */
     void markProcessCall() noexcept
     {
         processCalled.store (true);
@@ -21,12 +22,12 @@ public:
             notProcessing.store (false);
     }
 
-    // Message thread.
+    // Message thread; no lock, no allocation.
     void timerCallback() override;
 
-    int idleTicks = 0;
-    std::atomic<bool> processCalled { false };
-    std::atomic<bool> notProcessing { false };
+    int idleTicks = 0; // timer only
+    std::atomic<bool> processCalled{ false };
+    std::atomic<bool> notProcessing{ false };
 
     static_assert (std::atomic<bool>::is_always_lock_free);
 

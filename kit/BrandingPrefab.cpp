@@ -10,14 +10,12 @@ namespace
 constexpr int pollIntervalMs = 1000;
 constexpr int blinkIntervalMs = 70;
 
-// Polls after the first; the bar gives up on a notice after 31 polls in all.
+// The pollCount of the last poll without an update: 31 polls in all, the last 31 s after construction.
 constexpr int lastPollIndex = 30;
 
 // Ticks of the blink: the text goes invisible at the 6th and shows in the notice colour at the 10th.
 constexpr int blinkHideTick = 6;
 constexpr int blinkShowTick = 10;
-
-const char* const makerName = "Varnel";
 
 juce::String emDash()
 {
@@ -45,7 +43,8 @@ BrandingPrefab::BrandingPrefab (juce::String productName, juce::URL site,
 {
     const auto version = VersionChecker::getCurrentVersion();
 
-    nameButton.setButtonText ((juce::String (makerName) + " " + emDash() + " " + productName).toUpperCase());
+    nameButton.setButtonText (
+        (juce::String (JucePlugin_Manufacturer) + " " + emDash() + " " + productName).toUpperCase());
     versionButton.setButtonText (version);
     logo.setPath (getLogoPath());
 

@@ -4,6 +4,7 @@
 
 #include "TonvisorBinaryData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,12 +21,29 @@ std::vector<MyLookAndFeel*>& liveKitLookAndFeels()
     return live;
 }
 
+// Made once under the singleton's lock, so concurrent first callers wait for it. It goes with JUCE's own
+// shutdown rather than at static destruction, which runs after JUCE's leak checks, and takes the glyphs it
+// cached with it.
+struct EmbeddedTypefaceHolder : public juce::DeletedAtShutdown
+{
+    EmbeddedTypefaceHolder()
+        : typeface (juce::Typeface::createSystemTypefaceFor (TonvisorBinary::DejaVuSans_ttf,
+                                                             getEmbeddedTypefaceDataSize()))
+    {
+    }
+
+    ~EmbeddedTypefaceHolder() override { clearSingletonInstance(); }
+
+    const juce::Typeface::Ptr typeface;
+
+    JUCE_DECLARE_SINGLETON (EmbeddedTypefaceHolder, false)
+};
+
+JUCE_IMPLEMENT_SINGLETON (EmbeddedTypefaceHolder)
+
 juce::Typeface::Ptr embeddedTypeface()
 {
-    // A function-local static: made once, concurrent first callers wait for it.
-    static const juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor (
-        TonvisorBinary::DejaVuSans_ttf, getEmbeddedTypefaceDataSize());
-    return typeface;
+    return EmbeddedTypefaceHolder::getInstance()->typeface;
 }
 
 juce::Point<float> pointAt (float x, float y) noexcept
@@ -84,7 +102,7 @@ MyLookAndFeel::~MyLookAndFeel()
     auto& live = liveKitLookAndFeels();
     live.erase (std::remove (live.begin(), live.end(), this), live.end());
 
-    // With two windows open, the one closing last must not leave the other on JUCE's own look.
+    // A window closing while another is open must not leave that one on JUCE's own look.
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == this)
         juce::LookAndFeel::setDefaultLookAndFeel (live.empty() ? nullptr : live.back());
 }

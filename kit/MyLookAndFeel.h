@@ -6,7 +6,7 @@ namespace qel
 {
 
 /** The embedded DejaVu Sans Book at JUCE's default height. The typeface is made once per process, on the
-    first call; any thread may call, callers arriving during its creation wait for it. */
+    first call, which allocates; any thread may call, and callers arriving during the creation wait for it. */
 juce::Font getEmbeddedTypeface();
 
 /** The byte count handed to the typeface creation: the font file and the two zero bytes after it. */

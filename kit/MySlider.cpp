@@ -103,6 +103,12 @@ void MySlider::mouseDrag (const juce::MouseEvent& e)
 void MySlider::mouseUp (const juce::MouseEvent& e)
 {
     juce::Slider::mouseUp (e);
+
+    // JUCE ends the hidden-pointer mode only after a drag it ran itself; a press on a disabled
+    // slider or on an empty range would leave the pointer hidden after the release.
+    if (e.source.isUnboundedMouseMovementEnabled())
+        e.source.enableUnboundedMouseMovement (false);
+
     ignoreDrag = false;
 }
 

@@ -7,7 +7,7 @@ namespace qel
 
 /** A slider with its own relative drag: the pointer is hidden and unbounded while a button is held,
     shift, ctrl or alt make the drag five times finer, travel past either end of the range is not
-    stored, and the right button never drags. Message thread only. */
+    stored, and the right button never drags. Message thread only; never locks. */
 class MySlider : public juce::Slider
 {
 public:

@@ -7,7 +7,8 @@
 namespace qel
 {
 
-/** A button showing a stroked vector symbol fitted into it, coloured by toggle state. Message thread only. */
+/** A button showing a stroked vector symbol fitted into it, coloured by toggle state. Message thread only;
+ * may allocate. */
 class PathButton : public juce::Button, public MyColourIds::PathButton
 {
 public:
@@ -43,7 +44,8 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PathButton)
 };
 
-/** A path button that flips its toggle state on every click and draws no outline. Message thread only. */
+/** A path button that flips its toggle state on every click and draws no outline. Message thread only; may
+ * allocate. */
 class OnOffPathButton : public PathButton
 {
 public:

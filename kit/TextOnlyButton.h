@@ -5,7 +5,8 @@
 namespace qel
 {
 
-/** A text button that draws its text only, never a background or outline. Message thread only. */
+/** A text button that draws its text only, never a background or outline. Message thread only; may allocate.
+ */
 struct TextOnlyButton : public juce::TextButton
 {
     TextOnlyButton();

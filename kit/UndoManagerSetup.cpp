@@ -3,12 +3,6 @@
 namespace qel
 {
 
-const juce::KeyPress UndoManagerSetup::undoKey{ 'z', juce::ModifierKeys::ctrlModifier, 0 };
-const juce::KeyPress UndoManagerSetup::redoKey{ 'y', juce::ModifierKeys::ctrlModifier, 0 };
-const juce::KeyPress UndoManagerSetup::alternativeRedoKey{
-    'z', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0
-};
-
 UndoManagerSetup::UndoManagerSetup (juce::UndoManager& undoManagerToUse, juce::Component& keyTarget)
     : undoManager (undoManagerToUse)
 {
@@ -31,13 +25,16 @@ void UndoManagerSetup::timerCallback()
 
 bool UndoManagerSetup::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
-    if (key == undoKey)
+    // Made here rather than as statics: JUCE's leak detector counts KeyPress objects at shutdown.
+    constexpr int ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier;
+
+    if (key == juce::KeyPress ('z', ctrl, 0))
     {
         undoManager.undo();
         return true;
     }
 
-    if (key == redoKey || key == alternativeRedoKey)
+    if (key == juce::KeyPress ('y', ctrl, 0) || key == juce::KeyPress ('z', ctrl | shift, 0))
     {
         undoManager.redo();
         return true;

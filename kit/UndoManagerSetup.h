@@ -22,8 +22,6 @@ public:
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
 
 private:
-    static const juce::KeyPress undoKey, redoKey, alternativeRedoKey;
-
     juce::UndoManager& undoManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UndoManagerSetup)

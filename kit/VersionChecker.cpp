@@ -75,6 +75,30 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Worker)
 };
 
+// Stops the worker when JUCE shuts down, before the plug-in file goes and takes with it what the
+// request runs on. Whichever of it and the checker goes first unlinks the other.
+class VersionChecker::ShutdownStop : private juce::DeletedAtShutdown
+{
+public:
+    explicit ShutdownStop (VersionChecker& c)
+        : checker (&c)
+    {
+    }
+
+    ~ShutdownStop() override
+    {
+        if (checker != nullptr)
+        {
+            checker->shutdownStop = nullptr;
+            checker->stopWorker();
+        }
+    }
+
+    VersionChecker* checker;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ShutdownStop)
+};
+
 VersionChecker::VersionChecker (const juce::String& siteAddress, bool allowPlainHttp, int timeout)
     : url (makeLatestVersionUrl (siteAddress, allowPlainHttp))
     , timeoutMs (juce::jmax (1, timeout))
@@ -85,6 +109,17 @@ VersionChecker::~VersionChecker()
 {
     // A delayed launch that fires from now on finds no checker.
     masterReference.clear();
+
+    // Unlinked, not deleted: JUCE's shutdown list owns it, and at static destruction that list may
+    // already be gone.
+    if (shutdownStop != nullptr)
+        shutdownStop->checker = nullptr;
+
+    stopWorker();
+}
+
+void VersionChecker::stopWorker()
+{
     cancelRequest();
 
     if (worker != nullptr)
@@ -108,6 +143,7 @@ void VersionChecker::startWorker()
 
     workerStarted = true;
     worker = std::make_unique<Worker> (*this);
+    shutdownStop = new ShutdownStop (*this);
     worker->startThread();
 }
 

@@ -24,7 +24,8 @@ public:
                              int timeoutMs = defaultTimeoutMs);
 
     /** Cancels a running request and joins the worker (bounded wait); a pending delayed launch
-        then finds nothing to start. */
+        then finds nothing to start. JUCE's shutdown (the last plug-in instance going) does the same
+        earlier, while everything the request uses is still alive. */
     ~VersionChecker();
 
     /** Message thread; allocates. Starts the check delayMs later on the worker; a checker makes
@@ -60,14 +61,17 @@ public:
 
 private:
     class Worker;
+    class ShutdownStop;
 
     void startWorker();
+    void stopWorker(); // message thread or static destruction; blocks up to a few seconds
     std::optional<std::string> fetchReply(); // worker thread; the raw body, or nothing on failure
     void cancelRequest();
 
     const int timeoutMs;
-    std::unique_ptr<Worker> worker; // message thread
-    bool workerStarted = false;     // message thread
+    std::unique_ptr<Worker> worker;       // message thread
+    ShutdownStop* shutdownStop = nullptr; // message thread; owned by JUCE's shutdown list
+    bool workerStarted = false;           // message thread
 
     juce::CriticalSection streamLock; // short sections around activeStream only
     juce::WebInputStream* activeStream = nullptr;

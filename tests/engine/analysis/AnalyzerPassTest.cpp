@@ -265,3 +265,31 @@ TEST_F (AnalyzerPass, NonFiniteParametersReadAsTheirDefaults)
     EXPECT_EQ (shape.points(), 552) << "the default 20 Hz to 20 kHz log axis";
 }
 } // namespace
+
+namespace
+{
+TEST_F (AnalyzerPass, TransformIsCreatedAtTheFirstAnalysisAndRecreatedOnlyWhenThePeriodLengthChanges)
+{
+    EXPECT_EQ (analyzer->fft.fft, nullptr);
+
+    struct Step
+    {
+        int n;
+        bool newTransform;
+    };
+
+    const juce::dsp::FFT* previous = nullptr;
+
+    for (const auto step : { Step{ 1024, true }, Step{ 1024, false }, Step{ 32768, true },
+                             Step{ 32768, false }, Step{ 4096, true } })
+    {
+        capture (0, impulse (step.n, 0, 1.0f));
+        analyzer->runPass();
+
+        ASSERT_NE (analyzer->fft.fft, nullptr);
+        EXPECT_EQ (analyzer->fft.fft->getSize(), step.n);
+        EXPECT_EQ (analyzer->fft.fft.get() != previous, step.newTransform) << "N " << step.n;
+        previous = analyzer->fft.fft.get();
+    }
+}
+} // namespace

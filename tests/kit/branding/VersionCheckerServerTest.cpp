@@ -125,3 +125,32 @@ TEST (VersionCheckerServer, PendingLaunchOfADestroyedCheckerNeverFires)
 }
 
 } // namespace
+
+namespace
+{
+// Runs in a child process (JUCE's shutdown cannot be undone); exit code 0 when JUCE's shutdown ended
+// the hanging check well before its 30 s time-out, as the last plug-in instance going does before
+// the plug-in file is unloaded.
+[[noreturn]] void shutDownJuceDuringAHangingCheck()
+{
+    LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
+    auto* checker = new qel::VersionChecker (server.getBaseAddress(), true, 30000);
+
+    checker->launchCheckVersion (0);
+
+    if (!pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000))
+        std::_Exit (2);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    juce::DeletedAtShutdown::deleteAll();
+    const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - start;
+
+    std::_Exit (checker->waitForCheckToEnd (0) && elapsedMs < 10000 ? 0 : 1);
+}
+
+TEST (VersionCheckerShutdown, JuceShutdownEndsAHangingCheckBeforeItsTimeOutOf30s)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (shutDownJuceDuringAHangingCheck(), ::testing::ExitedWithCode (0), "");
+}
+} // namespace

@@ -33,6 +33,16 @@ struct PixelBox : Probe<qel::TextBoxSlider>
     juce::Point<float> centre() const { return getLocalBounds().getCentre().toFloat(); }
 };
 
+TEST (MySlider, DragsInAbsoluteModeThatNoKeyCanSwap)
+{
+    qel::MySlider slider;
+    EXPECT_FALSE (slider.getVelocityBasedMode());
+    EXPECT_FALSE (slider.getVelocityModeIsSwappable());
+    EXPECT_DOUBLE_EQ (slider.getVelocitySensitivity(), 1.0);
+    EXPECT_EQ (slider.getVelocityThreshold(), 1);
+    EXPECT_DOUBLE_EQ (slider.getVelocityOffset(), 0.0);
+}
+
 struct LimitCase
 {
     const char* name;

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -161,6 +165,33 @@ TEST (EmbeddedTypeface, LoadsAsDejaVuSansBookOncePerProcess)
     glyphs.addLineOfText (font, "Hz", 0.0f, 0.0f);
     ASSERT_EQ (glyphs.getNumGlyphs(), 2);
     EXPECT_GT (glyphs.getBoundingBox (0, 2, true).getWidth(), 0.0f) << "the glyphs have outlines";
+}
+
+// Run alone (as ctest runs each test), the threads race for the first creation; run it under ThreadSanitizer.
+TEST (EmbeddedTypeface, ConcurrentFirstCallersShareOneTypeface)
+{
+    constexpr int numThreads = 8;
+    std::array<juce::Typeface*, numThreads> seen{};
+    std::vector<std::thread> threads;
+    std::atomic<bool> go{ false };
+
+    for (int i = 0; i < numThreads; ++i)
+        threads.emplace_back (
+            [&, i]
+            {
+                while (!go.load())
+                    std::this_thread::yield();
+                seen[(size_t) i] = qel::getEmbeddedTypeface().getTypefacePtr().get();
+            });
+
+    go = true;
+    for (auto& t : threads)
+        t.join();
+
+    const auto* expected = qel::getEmbeddedTypeface().getTypefacePtr().get();
+    ASSERT_NE (expected, nullptr);
+    for (const auto* typeface : seen)
+        EXPECT_EQ (typeface, expected);
 }
 
 TEST_F (KitLook, EveryFontResolvesToTheEmbeddedTypeface)
