@@ -1,11 +1,53 @@
 #include "engine/KolvAudioProcessor.h"
 
-KolvAudioProcessor::KolvAudioProcessor()
-    : qel::MyAudioProcessor (createKolvParameterLayout(), createBuses())
+#include <algorithm>
+#include <cmath>
+
+namespace
 {
+constexpr int minFftOrder = 10;
+constexpr int maxFftOrder = 15;
+constexpr int lastGroup = SharedGroupState::numGroupSlots - 1;
+} // namespace
+
+std::atomic<int> KolvAudioProcessor::nextInstanceId{ 1 };
+
+int KolvAudioProcessor::takeInstanceId() noexcept
+{
+    return nextInstanceId.fetch_add (1);
 }
 
-KolvAudioProcessor::~KolvAudioProcessor() = default;
+KolvAudioProcessor::KolvAudioProcessor()
+    : qel::MyAudioProcessor (createKolvParameterLayout(), createBuses())
+    , instanceId (takeInstanceId())
+    , analyzer (apvts, sharedState)
+{
+    bypassValue = apvts.getRawParameterValue (ParamIds::bypass);
+    analyzer.ownerGroup = &currentGroup;
+
+    sharedState->addMember (0, instanceId);
+    chooseFirstGroupWithRoom();
+
+    for (const auto& id : getWatchedParameterIDs())
+        apvts.addParameterListener (id, this);
+
+    refreshWatchedParameters();
+    isGenerator.store (sharedState->getGeneratorId (currentGroup.load()) == instanceId);
+
+    timerCallback();
+    startTimer (16);
+}
+
+KolvAudioProcessor::~KolvAudioProcessor()
+{
+    stopTimers();
+    stopListening();
+
+    const int group = currentGroup.load();
+    sharedState->removeMember (group, instanceId);
+    analyzer.stopThread (-1);
+    sharedState->clearResults (group);
+}
 
 juce::AudioProcessor::BusesProperties KolvAudioProcessor::createBuses()
 {
@@ -14,20 +56,241 @@ juce::AudioProcessor::BusesProperties KolvAudioProcessor::createBuses()
         .withOutput ("Output", juce::AudioChannelSet::stereo(), true);
 }
 
-void KolvAudioProcessor::prepareToPlay (double, int) {}
+void KolvAudioProcessor::chooseFirstGroupWithRoom()
+{
+    for (int g = 1; g <= lastGroup; ++g)
+    {
+        if (sharedState->getMemberCount (g) < maxInstancesPerGroup)
+        {
+            pushParameter (ParamIds::group, (float) g);
+            return;
+        }
+    }
+}
 
+// The wrapper need not destroy us on the thread that runs the timers. Stopping a timer from another
+// thread does not wait for a callback under way, so there the message thread is held meanwhile
+// (JUCE's Linux VST3 wrapper already holds it, and the lock is re-entrant).
+void KolvAudioProcessor::stopTimers()
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    std::unique_ptr<juce::MessageManagerLock> lock;
+
+    if (messageManager != nullptr && !messageManager->isThisTheMessageThread())
+        lock = std::make_unique<juce::MessageManagerLock>();
+
+    stopTimer();
+    processCallManager.stopTimer();
+}
+
+void KolvAudioProcessor::stopListening()
+{
+    // Removing a listener waits for a call to it that is under way on another thread.
+    for (const auto& id : getWatchedParameterIDs())
+        apvts.removeParameterListener (id, this);
+
+    const juce::ScopedLock lock (listenerLock);
+    listening = false;
+}
+
+void KolvAudioProcessor::prepareToPlay (double sampleRate, int)
+{
+    sharedState->clearProcessOrder (currentGroup.load());
+    analyzer.sampleRate.store ((float) sampleRate);
+    analyzer.numChannels.store (getTotalNumInputChannels());
+    analyzer.startThread();
+}
+
+//==============================================================================
 void KolvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+    processCallManager.markProcessCall();
+
+    const int numSamples = buffer.getNumSamples();
+
+    // Hosts flush parameters with empty blocks; one must not count as a turn in the role detection.
+    if (numSamples <= 0)
+        return;
+
+    auto& state = *sharedState;
+    const int group = currentGroup.load();
+
+    if (state.getMemberCount (group) > maxInstancesPerGroup)
+        return;
+
+    const juce::ScopedNoDenormals noDenormals;
+
+    const int numInputs = juce::jmin (getTotalNumInputChannels(), buffer.getNumChannels());
+    const int numOutputs = juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels());
+    const int fftSize = 1 << juce::jlimit (minFftOrder, maxFftOrder, state.getFftOrder (group));
+
+    for (int ch = numInputs; ch < numOutputs; ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    const bool generator = decideRole (group, fftSize);
+    isGenerator.store (generator);
+    analyzer.isGenerator.store (generator);
+
+    if (bypassValue->load() != 0.0f)
+        return;
+
+    if (generator)
+    {
+        writeImpulseTrain (buffer, group, numInputs, fftSize);
+    }
+    else
+    {
+        captureInput (buffer, numInputs);
+        buffer.clear();
+    }
 }
 
 void KolvAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (apvts.getRawParameterValue (ParamIds::bypass)->load() != 0.0f)
+    if (bypassValue->load() != 0.0f)
         processBlock (buffer, midi);
 }
 
+void KolvAudioProcessor::setRingSizes (int ringLength) noexcept
+{
+    for (auto& capture : analyzer.captures)
+        capture.ringSize = ringLength;
+}
+
+bool KolvAudioProcessor::decideRole (int group, int fftSize)
+{
+    auto& state = *sharedState;
+    const int ringLength = juce::jmin (fftSize, ChannelCapture::capacity);
+
+    if (state.isAutoOrder (group))
+        return decideAutoRole (group, fftSize, ringLength);
+
+    setRingSizes (ringLength);
+    return state.getGeneratorId (group) == instanceId;
+}
+
+// An instance that finds its own id in the order list has run twice with no generator block in
+// between: it was processed first, so it generates. The measuring instance aligns its ring with
+// the generator's period on every block, so that each captured period starts at the impulse.
+bool KolvAudioProcessor::decideAutoRole (int group, int fftSize, int ringLength)
+{
+    auto& state = *sharedState;
+    const auto g = (size_t) group;
+    bool found = false;
+
+    {
+        const juce::ScopedReadLock lock (state.memberLocks[g]);
+        const auto& order = state.processOrder[g];
+        found = std::find (order.begin(), order.end(), instanceId) != order.end();
+    }
+
+    const bool generator = found || state.getMemberCount (group) == 1;
+
+    if (generator)
+    {
+        state.clearProcessOrder (group);
+        const juce::ScopedWriteLock lock (state.memberLocks[g]);
+        state.generatorPositions[g] = fftSize - generatorCounter;
+    }
+    else
+    {
+        setRingSizes (ringLength);
+        int position = 0;
+
+        {
+            const juce::ScopedReadLock lock (state.memberLocks[g]);
+            position = state.generatorPositions[g];
+        }
+
+        const int r = position % fftSize;
+
+        for (auto& capture : analyzer.captures)
+            capture.writeIndex = (fftSize - r) % capture.ringSize;
+    }
+
+    {
+        // The list was reserved for more than a group's members: no allocation here.
+        const juce::ScopedWriteLock lock (state.memberLocks[g]);
+        state.processOrder[g].push_back (instanceId);
+    }
+
+    return generator;
+}
+
+void KolvAudioProcessor::writeImpulseTrain (juce::AudioBuffer<float>& buffer, int group, int numInputs,
+                                            int fftSize)
+{
+    buffer.clear();
+
+    const float gain = juce::Decibels::decibelsToGain (sharedState->getGeneratorLevel (group));
+    const int numSamples = buffer.getNumSamples();
+    int i = 0;
+
+    // A counter left beyond a shrunk period comes back into range after its first sample.
+    if (generatorCounter >= fftSize)
+    {
+        generatorCounter = (generatorCounter + 1) % fftSize;
+        i = 1;
+    }
+
+    while (i < numSamples)
+    {
+        if (generatorCounter == 0)
+            for (int ch = 0; ch < numInputs; ++ch)
+                buffer.setSample (ch, i, gain);
+
+        const int run = juce::jmin (numSamples - i, fftSize - generatorCounter);
+        generatorCounter += run;
+
+        if (generatorCounter == fftSize)
+            generatorCounter = 0;
+
+        i += run;
+    }
+}
+
+void KolvAudioProcessor::captureInput (const juce::AudioBuffer<float>& buffer, int numInputs)
+{
+    const int numSamples = buffer.getNumSamples();
+    const int numCaptured = juce::jmin (numInputs, (int) analyzer.captures.size());
+
+    for (int c = 0; c < numCaptured; ++c)
+    {
+        auto& capture = analyzer.captures[(size_t) c];
+        const float* input = buffer.getReadPointer (c);
+        const int ringLength = capture.ringSize;
+        int i = 0;
+
+        // An index left beyond a shrunk ring takes one more sample there, then wraps.
+        if (capture.writeIndex >= ringLength)
+        {
+            capture.live[(size_t) capture.writeIndex] = input[0];
+            capture.writeIndex = (capture.writeIndex + 1) % ringLength;
+            i = 1;
+        }
+
+        while (i < numSamples)
+        {
+            if (capture.writeIndex == 0 && !capture.ready.load (std::memory_order_acquire))
+            {
+                capture.snapshot = capture.live;
+                capture.capturedSize = ringLength;
+                capture.ready.store (true, std::memory_order_release);
+            }
+
+            const int run = juce::jmin (numSamples - i, ringLength - capture.writeIndex);
+            std::copy (input + i, input + i + run, capture.live.begin() + capture.writeIndex);
+            capture.writeIndex += run;
+
+            if (capture.writeIndex == ringLength)
+                capture.writeIndex = 0;
+
+            i += run;
+        }
+    }
+}
+
+//==============================================================================
 juce::AudioProcessorParameter* KolvAudioProcessor::getBypassParameter() const
 {
     return apvts.getParameter (ParamIds::bypass);
@@ -41,13 +304,126 @@ void KolvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
 juce::StringArray KolvAudioProcessor::getWatchedParameterIDs() const
 {
-    return { ParamIds::group, ParamIds::autoOrder, ParamIds::setGen,
-             ParamIds::latency, ParamIds::genOut, ParamIds::fftOrder };
+    return { ParamIds::group,   ParamIds::autoOrder, ParamIds::setGen,
+             ParamIds::latency, ParamIds::genOut,    ParamIds::fftOrder };
 }
 
-void KolvAudioProcessor::parameterChanged (const juce::String&, float) {}
+//==============================================================================
+void KolvAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    const juce::ScopedLock lock (listenerLock);
 
-void KolvAudioProcessor::timerCallback() {}
+    if (!listening)
+        return;
+
+    auto& state = *sharedState;
+    const int group = currentGroup.load();
+
+    if (parameterID == ParamIds::group)
+    {
+        moveToGroup (wholeNumberValue (newValue, 1, lastGroup));
+    }
+    else if (parameterID == ParamIds::setGen)
+    {
+        handOverGenerator (newValue != 0.0f);
+    }
+    else if (parameterID == ParamIds::autoOrder)
+    {
+        state.setAutoOrder (group, newValue != 0.0f);
+    }
+    else if (parameterID == ParamIds::genOut)
+    {
+        if (std::isfinite (newValue))
+            state.setGeneratorLevel (group, newValue);
+    }
+    else if (parameterID == ParamIds::fftOrder)
+    {
+        state.setFftOrder (group, wholeNumberValue (newValue, minFftOrder, maxFftOrder));
+    }
+    else if (parameterID == ParamIds::latency)
+    {
+        const int samples = wholeNumberValue (newValue, 0, ChannelCapture::capacity);
+
+        for (auto& capture : analyzer.captures)
+            capture.latencyOffset.store (samples);
+    }
+}
+
+// currentGroup changes first: an analysis pass still running for the old group then publishes
+// nothing there, and whatever it published before is cleared below.
+void KolvAudioProcessor::moveToGroup (int group)
+{
+    auto& state = *sharedState;
+    const int old = currentGroup.exchange (group);
+
+    if (group == old)
+        return;
+
+    state.addMember (group, instanceId);
+    state.clearProcessOrder (group);
+    state.removeMember (old, instanceId);
+    state.clearProcessOrder (old);
+    state.clearResults (old);
+
+    if (state.getGeneratorId (old) == instanceId)
+        state.setGeneratorId (old, 0);
+}
+
+void KolvAudioProcessor::handOverGenerator (bool toThisInstance)
+{
+    auto& state = *sharedState;
+    const int group = currentGroup.load();
+
+    if (toThisInstance)
+    {
+        state.setGeneratorId (group, instanceId);
+        return;
+    }
+
+    int other = 0;
+
+    {
+        const juce::ScopedReadLock lock (state.memberLocks[(size_t) group]);
+        const auto& members = state.members[(size_t) group];
+        const auto it =
+            std::find_if (members.begin(), members.end(), [this] (int id) { return id != instanceId; });
+
+        if (it != members.end())
+            other = *it;
+    }
+
+    state.setGeneratorId (group, other);
+}
+
+void KolvAudioProcessor::pushParameter (const char* id, float value)
+{
+    if (auto* parameter = apvts.getParameter (id))
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+}
+
+void KolvAudioProcessor::timerCallback()
+{
+    auto& state = *sharedState;
+    const int group = currentGroup.load();
+
+    const float level = state.getGeneratorLevel (group);
+    const int order = state.getFftOrder (group);
+    const bool autoOn = state.isAutoOrder (group);
+
+    if (apvts.getRawParameterValue (ParamIds::genOut)->load() != level)
+        pushParameter (ParamIds::genOut, level);
+
+    if (apvts.getRawParameterValue (ParamIds::fftOrder)->load() != (float) order)
+        pushParameter (ParamIds::fftOrder, (float) order);
+
+    if ((apvts.getRawParameterValue (ParamIds::autoOrder)->load() != 0.0f) != autoOn)
+        pushParameter (ParamIds::autoOrder, autoOn ? 1.0f : 0.0f);
+
+    const bool wanted = autoOn ? isGenerator.load() : state.getGeneratorId (group) == instanceId;
+
+    if ((apvts.getRawParameterValue (ParamIds::setGen)->load() != 0.0f) != wanted)
+        pushParameter (ParamIds::setGen, wanted ? 1.0f : 0.0f);
+}
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {

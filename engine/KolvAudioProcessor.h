@@ -1,19 +1,32 @@
 #pragma once
 
+#include "engine/AnalyzerThread.h"
 #include "engine/ParameterLayout.h"
+#include "engine/ProcessCallManager.h"
+#include "engine/SharedGroupState.h"
 #include "kit/MyAudioProcessor.h"
 
-/** The engine's processor: one per plug-in instance. */
+#include <atomic>
+
+/** The engine's processor: one per plug-in instance. It joins a group of the process-wide group
+    state, emits the impulse train or captures the response, and keeps the group's shared settings
+    and its own parameters in step. */
 class KolvAudioProcessor : public qel::MyAudioProcessor, private juce::Timer
 {
 public:
+    static constexpr int maxInstancesPerGroup = 2;
+
+    // Message thread; allocates, takes the group state's locks.
     KolvAudioProcessor();
+    // Any thread the wrapper chooses; off the message thread it holds the message manager lock
+    // while it stops its timers (the message thread must be dispatching). Waits for the analysis thread.
     ~KolvAudioProcessor() override;
 
+    // Host thread, before processing; takes one member lock, may start the analysis thread.
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override {}
 
-    // Audio thread.
+    // Audio thread: no allocation, only the group state's short lock sections.
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
 
@@ -23,15 +36,58 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
 
+    // Any host thread; the replay it ends with locks like parameterChanged.
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::StringArray getWatchedParameterIDs() const override;
 
+    const int instanceId;
+
+    /** The slot this instance is registered in; written by the listener, read by every thread. */
+    std::atomic<int> currentGroup{ 0 };
+
+    /** The role of the latest block; written by the audio thread, read by the timer. */
+    std::atomic<bool> isGenerator{ false };
+
+    ProcessCallManager processCallManager;
+    juce::SharedResourcePointer<SharedGroupState> sharedState;
+    AnalyzerThread<2, 32768> analyzer;
+
+    static_assert (std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
 private:
     static BusesProperties createBuses();
+    static int takeInstanceId() noexcept;
 
+    // Any thread but the audio thread's processBlock; serialised by listenerLock, takes group
+    // state locks one at a time, may allocate (group membership).
     void parameterChanged (const juce::String& parameterID, float newValue) override;
+    // Message thread; pushes parameter values, so it re-enters parameterChanged.
     void timerCallback() override;
+
+    void chooseFirstGroupWithRoom();
+    void moveToGroup (int group);
+    void handOverGenerator (bool toThisInstance);
+    void pushParameter (const char* id, float value);
+    void stopTimers();
+    void stopListening();
+
+    // Audio thread helpers of processBlock.
+    bool decideRole (int group, int fftSize);
+    bool decideAutoRole (int group, int fftSize, int ringLength);
+    void writeImpulseTrain (juce::AudioBuffer<float>& buffer, int group, int numInputs, int fftSize);
+    void captureInput (const juce::AudioBuffer<float>& buffer, int numInputs);
+    void setRingSizes (int ringLength) noexcept;
+
+    /** Serialises parameterChanged: a group move is several steps that must not interleave. */
+    juce::CriticalSection listenerLock;
+    bool listening = true; // under listenerLock
+
+    int generatorCounter = 0; // audio thread only
+
+    std::atomic<float>* bypassValue = nullptr;
+
+    static std::atomic<int> nextInstanceId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolvAudioProcessor)
 };

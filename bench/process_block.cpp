@@ -1,0 +1,230 @@
+// Audio-thread cost of processBlock for the generator and the measuring instance, as a fraction
+// of the block's real-time budget, beside the cost of copying the same block, both measured here in
+// the same run while the analysis threads, the message thread's timers and automation run. Also
+// counts the heap allocations made inside processBlock once running (there must be none).
+
+#include "engine/KolvAudioProcessor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace
+{
+thread_local bool countingAllocations = false;
+std::atomic<long> allocationsInProcessBlock{ 0 };
+
+void* allocate (std::size_t size)
+{
+    if (countingAllocations)
+        ++allocationsInProcessBlock;
+
+    if (void* p = std::malloc (size == 0 ? 1 : size))
+        return p;
+
+    throw std::bad_alloc();
+}
+
+void* allocateAligned (std::size_t size, std::align_val_t alignment)
+{
+    if (countingAllocations)
+        ++allocationsInProcessBlock;
+
+    const auto a = juce::jmax ((std::size_t) alignment, sizeof (void*));
+    const auto rounded = (size + a - 1) / a * a;
+
+    if (void* p = std::aligned_alloc (a, rounded == 0 ? a : rounded))
+        return p;
+
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void operator delete (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free (p);
+}
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr double sampleRate = 48000.0;
+constexpr int numBlocks = 100000;
+
+struct Stats
+{
+    double median = 0.0, maximum = 0.0;
+};
+
+Stats statsOf (std::vector<double>& nanoseconds)
+{
+    std::sort (nanoseconds.begin(), nanoseconds.end());
+    return { nanoseconds[nanoseconds.size() / 2], nanoseconds.back() };
+}
+
+std::unique_ptr<KolvAudioProcessor> makeInstance()
+{
+    return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
+}
+
+void setParameter (KolvAudioProcessor& p, const char* id, float value)
+{
+    auto* parameter = p.apvts.getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+}
+
+void measure (int blockSize)
+{
+    auto generator = makeInstance();
+    auto measuring = makeInstance();
+
+    for (auto* p : { generator.get(), measuring.get() })
+    {
+        p->setRateAndBufferSizeDetails (sampleRate, blockSize);
+        p->prepareToPlay (sampleRate, blockSize);
+    }
+
+    std::vector<double> generatorNs ((size_t) numBlocks), measuringNs ((size_t) numBlocks),
+        copyNs ((size_t) numBlocks);
+    std::atomic<bool> done{ false };
+
+    std::thread automation (
+        [&]
+        {
+            std::mt19937 random (7);
+            auto pick = [&] (int lo, int hi) { return std::uniform_int_distribution<int> (lo, hi) (random); };
+
+            while (!done.load())
+            {
+                auto& p = pick (0, 1) == 0 ? *generator : *measuring;
+                setParameter (p, ParamIds::genOut, (float) pick (-60, 0));
+                setParameter (p, ParamIds::latency, (float) pick (0, 32768));
+                setParameter (p, ParamIds::fftOrder, (float) pick (13, 15));
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            }
+        });
+
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize), copy (2, blockSize);
+            juce::MidiBuffer midi;
+
+            auto cycle = [&] (int index)
+            {
+                buffer.clear();
+                countingAllocations = index >= 0;
+                const auto t0 = Clock::now();
+                generator->processBlock (buffer, midi);
+                const auto t1 = Clock::now();
+                for (int ch = 0; ch < 2; ++ch)
+                    copy.copyFrom (ch, 0, buffer, ch, 0, blockSize);
+                const auto t2 = Clock::now();
+                measuring->processBlock (buffer, midi);
+                const auto t3 = Clock::now();
+                countingAllocations = false;
+
+                if (index >= 0)
+                {
+                    generatorNs[(size_t) index] = std::chrono::duration<double, std::nano> (t1 - t0).count();
+                    copyNs[(size_t) index] = std::chrono::duration<double, std::nano> (t2 - t1).count();
+                    measuringNs[(size_t) index] = std::chrono::duration<double, std::nano> (t3 - t2).count();
+                }
+            };
+
+            // Roles settle within two cycles; the warm-up also lets every lazily built object exist.
+            for (int i = 0; i < 2000; ++i)
+                cycle (-1);
+
+            for (int i = 0; i < numBlocks; ++i)
+                cycle (i);
+
+            done = true;
+        });
+
+    while (!done.load())
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    audio.join();
+    automation.join();
+
+    const double budgetNs = blockSize / sampleRate * 1.0e9;
+    const auto g = statsOf (generatorNs), m = statsOf (measuringNs), c = statsOf (copyNs);
+    const bool rolesRight = generator->isGenerator.load() && !measuring->isGenerator.load();
+
+    std::printf ("process_block_%d_roles_settled: %d\n", blockSize, rolesRight ? 1 : 0);
+    std::printf ("process_block_%d_generator_median_percent_of_budget: %.4f\n", blockSize,
+                 100.0 * g.median / budgetNs);
+    std::printf ("process_block_%d_generator_max_percent_of_budget: %.4f\n", blockSize,
+                 100.0 * g.maximum / budgetNs);
+    std::printf ("process_block_%d_measuring_median_percent_of_budget: %.4f\n", blockSize,
+                 100.0 * m.median / budgetNs);
+    std::printf ("process_block_%d_measuring_max_percent_of_budget: %.4f\n", blockSize,
+                 100.0 * m.maximum / budgetNs);
+    std::printf ("block_copy_%d_median_percent_of_budget: %.4f\n", blockSize, 100.0 * c.median / budgetNs);
+    std::printf ("block_copy_%d_max_percent_of_budget: %.4f\n", blockSize, 100.0 * c.maximum / budgetNs);
+    std::printf ("process_block_%d_generator_median_to_copy_ratio: %.2f\n", blockSize, g.median / c.median);
+    std::printf ("process_block_%d_measuring_median_to_copy_ratio: %.2f\n", blockSize, m.median / c.median);
+}
+} // namespace
+
+int main()
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    std::printf ("blocks_measured_per_size: %d\n", numBlocks);
+    measure (64);
+    measure (512);
+    std::printf ("heap_allocations_in_process_block: %ld\n", allocationsInProcessBlock.load());
+    juce::DeletedAtShutdown::deleteAll();
+    return allocationsInProcessBlock.load() == 0 ? 0 : 1;
+}

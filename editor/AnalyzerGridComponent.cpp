@@ -1,0 +1,162 @@
+#include "editor/AnalyzerGridComponent.h"
+
+#include <cmath>
+
+const juce::Colour AnalyzerGridComponent::lineColour{ 0xff505050 };
+const juce::Colour AnalyzerGridComponent::levelLabelColour = juce::Colours::lightgreen.darker (0.4f);
+const juce::Colour AnalyzerGridComponent::degreeLabelColour = levelLabelColour.withRotatedHue (0.5f);
+
+AnalyzerGridComponent::AnalyzerGridComponent() = default;
+
+AnalyzerGridComponent::~AnalyzerGridComponent() = default;
+
+juce::String AnalyzerGridComponent::formatFrequencyLabel (int hz)
+{
+    const juce::String digits (hz);
+
+    if (digits.length() < 4)
+        return digits;
+
+    return digits.dropLastCharacters (3) + "k";
+}
+
+void AnalyzerGridComponent::updateFrequencyLines (float minHz, float maxHz, bool logAxis)
+{
+    freqLines.clear();
+
+    frequencyRangeValid =
+        std::isfinite (minHz) && std::isfinite (maxHz) && minHz < maxHz && (minHz > 0.0f || !logAxis);
+
+    if (frequencyRangeValid)
+    {
+        const auto width = (float) getWidth();
+
+        if (logAxis)
+        {
+            const auto s = 1.0f / std::log (maxHz / minHz);
+
+            for (const auto f : logFrequencies)
+            {
+                if (minHz > (float) f || (float) f > maxHz)
+                    continue;
+
+                GridLine line;
+                line.norm = std::log ((float) f / minHz) * s;
+                line.pixel = width * line.norm;
+
+                if (f == 100 || f == 1000 || f == 10000)
+                    line.label = formatFrequencyLabel (f);
+
+                freqLines.push_back (std::move (line));
+            }
+        }
+        else
+        {
+            const auto span = maxHz - minHz;
+            const int step = span > 30000.0f ? 5000 : 1000;
+            const auto i = (int) minHz;
+            const auto scale = 1.0f / span;
+
+            for (int f = step - (i % step) + i; (float) f <= maxHz; f += step)
+            {
+                GridLine line;
+                line.norm = ((float) f - minHz) * scale;
+                line.pixel = width * line.norm;
+
+                if (f % 5000 == 0)
+                    line.label = formatFrequencyLabel (f);
+
+                freqLines.push_back (std::move (line));
+            }
+        }
+    }
+
+    repaint();
+}
+
+void AnalyzerGridComponent::updateLevelLines (float maxDb)
+{
+    levelLines.clear();
+    const auto height = (float) getHeight();
+
+    // t runs in single precision: it hits 0.5 exactly at the sixth step and stays just below 1
+    // at the twelfth, which is what puts the bottom line in.
+    float t = 0.0f;
+
+    do
+    {
+        GridLine line;
+
+        if (t != 0.5f)
+        {
+            line.label = juce::String (std::lround (maxDb - t * 2.0f * maxDb)) + " dB";
+            line.secondLabel = juce::String (std::lround (180.0f - t * 360.0f)) +
+                               juce::String (juce::CharPointer_UTF8 ("\xc2\xb0"));
+        }
+
+        line.norm = t;
+        line.pixel = height * t;
+        levelLines.push_back (std::move (line));
+        t += 0.083333336f;
+    } while (t <= 1.0f);
+
+    repaint();
+}
+
+void AnalyzerGridComponent::resized()
+{
+    const auto width = (float) getWidth();
+    const auto height = (float) getHeight();
+
+    for (auto& line : freqLines)
+        line.pixel = width * line.norm;
+
+    for (auto& line : levelLines)
+        line.pixel = height * line.norm;
+}
+
+void AnalyzerGridComponent::paint (juce::Graphics& g)
+{
+    if (!frequencyRangeValid)
+        return;
+
+    const auto width = getWidth();
+    const auto height = getHeight();
+
+    g.setColour (lineColour);
+
+    for (const auto& line : freqLines)
+    {
+        const auto x = (int) line.pixel;
+
+        if (height > 0)
+            g.drawVerticalLine (x, 0.0f, (float) height);
+
+        if (line.label.isNotEmpty())
+            g.drawText (line.label, x + 1, height - 12, 100, 10, juce::Justification::left, true);
+    }
+
+    for (const auto& line : levelLines)
+    {
+        const auto y = (int) line.pixel;
+        const bool upperHalf = line.norm < 0.5f;
+        const auto textY = upperHalf ? y + 3 : y - 11;
+
+        g.setColour (lineColour);
+
+        if (width > 0)
+            g.drawHorizontalLine (y, 0.0f, (float) width);
+
+        if (line.label.isNotEmpty())
+        {
+            g.setColour (levelLabelColour);
+            g.drawText (line.label, upperHalf ? 6 : 1, textY, 100, 10, juce::Justification::left, true);
+        }
+
+        if (showPhase && line.secondLabel.isNotEmpty())
+        {
+            g.setColour (degreeLabelColour);
+            g.drawText (line.secondLabel, width - 101, textY, 100, 10, juce::Justification::right, true);
+        }
+    }
+}

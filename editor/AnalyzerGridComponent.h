@@ -1,0 +1,54 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <vector>
+
+/** One line of the grid: a frequency line (position along the width) or a level line (along the
+    height). */
+struct GridLine
+{
+    float norm = 0.0f;
+    float pixel = 0.0f;
+    juce::String label;
+    juce::String secondLabel;
+};
+
+/** The frequency and level grid behind the curves. Message thread only; lines and labels are
+    built (and allocated) only when a range changes, never while painting. */
+class AnalyzerGridComponent : public juce::Component
+{
+public:
+    AnalyzerGridComponent();
+    ~AnalyzerGridComponent() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** Rebuilds the frequency lines. A range that is not increasing (or not above 0 Hz on the
+        logarithmic axis) has no scale: the grid then draws nothing until a valid range comes. */
+    void updateFrequencyLines (float minHz, float maxHz, bool logAxis);
+    void updateLevelLines (float maxDb);
+
+    static juce::String formatFrequencyLabel (int hz);
+
+    bool hasValidFrequencyRange() const noexcept { return frequencyRangeValid; }
+
+    static const juce::Colour lineColour;
+    static const juce::Colour levelLabelColour;
+    static const juce::Colour degreeLabelColour;
+
+    std::vector<GridLine> freqLines;
+    std::vector<GridLine> levelLines;
+    bool showPhase = false;
+    const std::array<int, 36> logFrequencies{ 10,    20,    30,    40,    50,    60,    70,    80,    90,
+                                              100,   200,   300,   400,   500,   600,   700,   800,   900,
+                                              1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,
+                                              10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
+
+private:
+    bool frequencyRangeValid = true;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerGridComponent)
+};

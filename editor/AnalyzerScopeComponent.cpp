@@ -1,0 +1,150 @@
+#include "editor/AnalyzerScopeComponent.h"
+
+#include <algorithm>
+
+namespace
+{
+juce::Colour forChannel (juce::Colour channelZero, int channel)
+{
+    return channel == 0 ? channelZero : channelZero.withRotatedHue (0.1f);
+}
+
+juce::Colour underlayOf (juce::Colour own)
+{
+    return own.withRotatedHue (0.25f).darker (0.4f).withMultipliedSaturation (0.5f);
+}
+
+const juce::Colour baseColour = juce::Colours::lightgreen;
+} // namespace
+
+juce::Colour AnalyzerScopeComponent::magnitudeColour (int channel)
+{
+    return forChannel (baseColour, channel);
+}
+
+juce::Colour AnalyzerScopeComponent::phaseColour (int channel)
+{
+    return forChannel (baseColour.darker (0.4f).withRotatedHue (0.5f), channel);
+}
+
+juce::Colour AnalyzerScopeComponent::underlayMagnitudeColour (int channel)
+{
+    return forChannel (underlayOf (magnitudeColour (0)), channel);
+}
+
+juce::Colour AnalyzerScopeComponent::underlayPhaseColour (int channel)
+{
+    return forChannel (underlayOf (phaseColour (0)), channel);
+}
+
+AnalyzerScopeComponent::AnalyzerScopeComponent (AnalyzerThread<2, 32768>& analyzerToShow)
+    : analyzer (analyzerToShow)
+{
+    for (int c = 0; c < numChannels; ++c)
+    {
+        magnitude[(size_t) c].colour = magnitudeColour (c);
+        magnitude[(size_t) c].strokeType.setStrokeThickness (2.0f);
+        phase[(size_t) c].colour = phaseColour (c);
+        phase[(size_t) c].strokeType.setStrokeThickness (1.0f);
+        underlayMagnitude[(size_t) c].colour = underlayMagnitudeColour (c);
+        underlayMagnitude[(size_t) c].strokeType.setStrokeThickness (1.5f);
+        underlayPhase[(size_t) c].colour = underlayPhaseColour (c);
+        underlayPhase[(size_t) c].strokeType.setStrokeThickness (0.75f);
+    }
+
+    // Back to front: the own magnitude of channel 0 lies on top of everything.
+    addChildComponent (underlayPhase[1]);
+    addChildComponent (underlayPhase[0]);
+    addAndMakeVisible (underlayMagnitude[1]);
+    addAndMakeVisible (underlayMagnitude[0]);
+    addChildComponent (phase[1]);
+    addChildComponent (phase[0]);
+    addAndMakeVisible (magnitude[1]);
+    addAndMakeVisible (magnitude[0]);
+}
+
+AnalyzerScopeComponent::~AnalyzerScopeComponent()
+{
+    stopTimer();
+    analyzer.displayActive.store (false);
+}
+
+void AnalyzerScopeComponent::resized()
+{
+    const auto area = getLocalBounds();
+
+    for (auto* curve : { &underlayPhase[1], &underlayPhase[0], &underlayMagnitude[1], &underlayMagnitude[0],
+                         &phase[1], &phase[0], &magnitude[1], &magnitude[0] })
+        curve->setBounds (area);
+}
+
+void AnalyzerScopeComponent::setFrequencyRangeValid (bool isValid)
+{
+    if (isValid == frequencyRangeValid)
+        return;
+
+    frequencyRangeValid = isValid;
+
+    if (!isValid)
+    {
+        for (int c = 0; c < numChannels; ++c)
+            clearChannel (c);
+
+        repaint();
+    }
+}
+
+void AnalyzerScopeComponent::timerCallback()
+{
+    if (!frequencyRangeValid)
+    {
+        for (int c = 0; c < numChannels; ++c)
+            clearChannel (c);
+
+        repaint();
+        return;
+    }
+
+    const bool locked = analyzer.pathLock.tryEnter();
+    int channel = 0;
+
+    for (; channel < std::min (analyzer.numChannels.load(), numChannels); ++channel)
+    {
+        const auto c = (size_t) channel;
+        const std::array<std::pair<SpectrumComponent*, const juce::Path*>, 4> curves{
+            { { &magnitude[c], &analyzer.magnitudePaths[c] },
+              { &phase[c], &analyzer.phasePaths[c] },
+              { &underlayMagnitude[c], &analyzer.underlayMagnitudePaths[c] },
+              { &underlayPhase[c], &analyzer.underlayPhasePaths[c] } }
+        };
+
+        for (auto& [curve, source] : curves)
+        {
+            if (locked)
+            {
+                curve->path = *source;
+                curve->lastWidth = 1;
+                curve->lastHeight = 1;
+            }
+
+            curve->rescalePath();
+        }
+    }
+
+    if (locked)
+        analyzer.pathLock.exit();
+
+    for (; channel < numChannels; ++channel)
+        clearChannel (channel);
+
+    repaint();
+}
+
+void AnalyzerScopeComponent::clearChannel (int channel)
+{
+    const auto c = (size_t) channel;
+    magnitude[c].path.clear();
+    phase[c].path.clear();
+    underlayMagnitude[c].path.clear();
+    underlayPhase[c].path.clear();
+}

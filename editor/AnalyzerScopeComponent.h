@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editor/SpectrumComponent.h"
+#include "engine/AnalyzerThread.h"
+
+#include <array>
+
+/** The curve display: eight curves copied from the analysis thread's unit-square paths and scaled
+    to the display's size. Message thread only; it never waits for the analysis thread. */
+class AnalyzerScopeComponent : public juce::Component, private juce::Timer
+{
+public:
+    static constexpr int numChannels = 2;
+
+    explicit AnalyzerScopeComponent (AnalyzerThread<2, 32768>& analyzerToShow);
+    ~AnalyzerScopeComponent() override;
+
+    void resized() override;
+
+    /** The copy tick: try-locks the analyser's path lock, never waits. Public so that owners and
+        tests can drive a tick directly. */
+    void timerCallback() override;
+
+    /** False while MINFREQ is not below MAXFREQ: the analyser's paths then have no meaningful
+        scale, so every curve is emptied and stays empty until the range is valid again. */
+    void setFrequencyRangeValid (bool isValid);
+    bool isFrequencyRangeValid() const noexcept { return frequencyRangeValid; }
+
+    using juce::Timer::isTimerRunning;
+    using juce::Timer::startTimer;
+    using juce::Timer::stopTimer;
+
+    std::array<SpectrumComponent, numChannels> magnitude;
+    std::array<SpectrumComponent, numChannels> phase;
+    std::array<SpectrumComponent, numChannels> underlayMagnitude;
+    std::array<SpectrumComponent, numChannels> underlayPhase;
+    AnalyzerThread<2, 32768>& analyzer;
+
+    /** The curve colours, channel 0 and 1 of each kind, derived from one base colour. */
+    static juce::Colour magnitudeColour (int channel);
+    static juce::Colour phaseColour (int channel);
+    static juce::Colour underlayMagnitudeColour (int channel);
+    static juce::Colour underlayPhaseColour (int channel);
+
+private:
+    void clearChannel (int channel);
+
+    bool frequencyRangeValid = true;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerScopeComponent)
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "editor/AnalyzerGridComponent.h"
+#include "editor/AnalyzerScopeComponent.h"
+#include "editor/AnalyzerToolTip.h"
+#include "editor/IncDecLookAndFeel.h"
+#include "editor/UnexpectedBypassOverlay.h"
+#include "engine/KolvAudioProcessor.h"
+#include "kit/BrandingPrefab.h"
+#include "kit/MyAudioProcessorEditor.h"
+#include "kit/MyLookAndFeel.h"
+#include "kit/ParameterAttachments.h"
+#include "kit/PathButton.h"
+#include "kit/TextBoxSlider.h"
+#include "kit/TextBoxSliderWithButtons.h"
+
+/** The plug-in window of one instance: a control for every parameter, the curves over the grid
+    with the read-out, and the messages. Everything here runs on the message thread and may
+    allocate; the only engine state it writes is the analyser's display flag. */
+class KolvAudioProcessorEditor : public qel::MyAudioProcessorEditor<KolvAudioProcessor>,
+                                 private juce::Slider::Listener,
+                                 private juce::Button::Listener,
+                                 private juce::Timer
+{
+public:
+    static constexpr int initialWidth = 807;
+    static constexpr int initialHeight = 403;
+    static constexpr int maximumWidth = 3840;
+    static constexpr int maximumHeight = 2160;
+
+    explicit KolvAudioProcessorEditor (KolvAudioProcessor& processorToEdit);
+    ~KolvAudioProcessorEditor() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** The group-size check, every 50 ms. Public so that tests can drive a tick directly. */
+    void timerCallback() override;
+    using juce::Timer::getTimerInterval;
+
+    /** The upper frequency limit for the current sample rate: half of it, within 22050..96000 Hz. */
+    static double frequencyLimit (double sampleRate) noexcept;
+
+    // The window's parts, in construction order; reachable for layout and behaviour tests.
+    qel::MyLookAndFeel lookAndFeel;
+    IncDecLookAndFeel incDecLookAndFeel;
+    qel::TextBoxSlider groupSlider;
+    qel::TextBoxSlider underlaySlider;
+    qel::TextBoxSlider genOutSlider;
+    qel::TextBoxSlider fftOrderSlider;
+    qel::TextBoxSlider minFreqSlider;
+    qel::TextBoxSlider maxFreqSlider;
+    qel::TextBoxSliderWithButtons latencyControl;
+    juce::Slider maxDbSlider;
+    juce::TextButton autoButton;
+    juce::TextButton setGenButton;
+    juce::TextButton showPhaseButton;
+    juce::TextButton logFreqButton;
+    juce::Label groupLabel;
+    juce::Label underlayLabel;
+    juce::Label genOutLabel;
+    juce::Label latencyLabel;
+    juce::Label fftOrderLabel;
+    juce::Label generatorMessage;
+    juce::Label groupErrorMessage;
+    juce::Label bypassedMessage;
+    qel::OnOffPathButton bypassButton;
+    qel::BrandingPrefab branding;
+    AnalyzerScopeComponent scope;
+    AnalyzerGridComponent grid;
+    AnalyzerToolTip toolTip;
+    UnexpectedBypassOverlay bypassOverlay;
+
+private:
+    void sliderValueChanged (juce::Slider* slider) override;
+    void buttonClicked (juce::Button* button) override;
+
+    void updateControls();
+    void applyFrequencyLimits (juce::Slider& moved);
+    void passFrequencyRange();
+    void updateGroupMessage();
+
+    // Last member: destroyed first, so every attachment lets go of its control before it goes.
+    qel::ParameterAttachments parameterAttachments;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolvAudioProcessorEditor)
+};

@@ -1,0 +1,40 @@
+#include "editor/SpectrumComponent.h"
+
+#include <cmath>
+
+SpectrumComponent::SpectrumComponent() = default;
+
+SpectrumComponent::~SpectrumComponent() = default;
+
+void SpectrumComponent::paint (juce::Graphics& g)
+{
+    g.setColour (colour);
+    g.strokePath (path, strokeType);
+}
+
+void SpectrumComponent::resized()
+{
+    rescalePath();
+}
+
+void SpectrumComponent::rescalePath()
+{
+    const auto width = getWidth();
+    const auto height = getHeight();
+
+    // Scaling to 0 would collapse the path for good, and scaling back from 0 would divide by it.
+    if (width <= 0 || height <= 0 || lastWidth <= 0 || lastHeight <= 0)
+        return;
+
+    const auto sx = (float) width / (float) lastWidth;
+    const auto sy = (float) height / (float) lastHeight;
+    path.applyTransform (juce::AffineTransform::scale (sx, sy));
+    lastWidth = width;
+    lastHeight = height;
+
+    // A path built from a degenerate frequency range may hold non-finite points: show nothing.
+    const auto bounds = path.getBounds();
+    if (!(std::isfinite (bounds.getX()) && std::isfinite (bounds.getY()) &&
+          std::isfinite (bounds.getRight()) && std::isfinite (bounds.getBottom())))
+        path.clear();
+}

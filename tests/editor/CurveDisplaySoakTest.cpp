@@ -1,0 +1,63 @@
+#include "WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+// Meant for the ThreadSanitizer build: the audio thread, the analysis thread and the message
+// thread's curve copying all run at once, as in a host.
+TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
+{
+    WindowUnderTest w;
+    w.set (ParamIds::autoOrder, 0.0f); // a lone instance without AUTO measures its input
+    w.set (ParamIds::setGen, 0.0f);
+    w.processor->setRateAndBufferSizeDetails (48000.0, 512);
+    w.processor->prepareToPlay (48000.0, 512);
+    auto& window = w.openWindow();
+    window.scope.stopTimer(); // ticks are driven below
+
+    std::atomic<bool> audioDone{ false };
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            juce::Random random (1);
+
+            for (int block = 0; block < 400; ++block)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < 512; ++i)
+                        buffer.setSample (ch, i, random.nextFloat() - 0.5f);
+
+                w.processor->processBlock (buffer, midi);
+            }
+
+            audioDone = true;
+        });
+
+    int ticks = 0;
+    while (!audioDone.load())
+    {
+        window.scope.timerCallback();
+        ++ticks;
+    }
+    audio.join();
+
+    // With the thread stopped, one more pass and one more copy show where the soak ended up.
+    w.processor->analyzer.stopThread (-1);
+    w.processor->analyzer.runPass();
+    window.scope.timerCallback();
+
+    EXPECT_GT (ticks, 0);
+    for (const auto* curve :
+         { &window.scope.magnitude[0], &window.scope.magnitude[1], &window.scope.phase[0] })
+    {
+        EXPECT_FALSE (curve->path.isEmpty());
+        const auto b = curve->path.getBounds();
+        EXPECT_TRUE (std::isfinite (b.getX()) && std::isfinite (b.getBottom()) &&
+                     std::isfinite (b.getRight()));
+    }
+}
