@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$repo/scripts/setup.sh"
-build_tree build -DBUILD_TESTING=ON -- Tonvisor_VST3 tonvisor_demo
+build_tree build -DBUILD_TESTING=ON -- Tonvisor_VST3 tonvisor_demo tonvisor_measure tonvisor_screenshot
 
 bundle="$repo/out/build/build/Tonvisor_artefacts/Release/VST3/Varnel_Tonvisor.vst3"
 mkdir -p "$HOME/.vst3"
@@ -14,3 +14,8 @@ echo "Installed $HOME/.vst3/Varnel_Tonvisor.vst3"
 echo
 
 "$repo/out/build/tests/host/tonvisor_demo"
+echo
+"$repo/out/build/tests/tonvisor_measure"
+echo
+"$repo/out/build/tests/tonvisor_screenshot" "$repo/out/tonvisor-window.png"
+echo "Window with that measurement (magnitude and phase): $repo/out/tonvisor-window.png"
