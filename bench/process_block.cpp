@@ -103,13 +103,14 @@ constexpr int numBlocks = 100000;
 
 struct Stats
 {
-    double median = 0.0, maximum = 0.0;
+    double median = 0.0, permille999 = 0.0, maximum = 0.0;
 };
 
 Stats statsOf (std::vector<double>& nanoseconds)
 {
     std::sort (nanoseconds.begin(), nanoseconds.end());
-    return { nanoseconds[nanoseconds.size() / 2], nanoseconds.back() };
+    const auto n = nanoseconds.size();
+    return { nanoseconds[n / 2], nanoseconds[n - 1 - n / 1000], nanoseconds.back() };
 }
 
 std::unique_ptr<KolvAudioProcessor> makeInstance()
@@ -202,19 +203,21 @@ void measure (int blockSize)
     const auto g = statsOf (generatorNs), m = statsOf (measuringNs), c = statsOf (copyNs);
     const bool rolesRight = generator->isGenerator.load() && !measuring->isGenerator.load();
 
+    const auto line = [blockSize, budgetNs] (const char* name, double ns)
+    { std::printf ("%s_%d_percent_of_budget: %.4f\n", name, blockSize, 100.0 * ns / budgetNs); };
+
     std::printf ("process_block_%d_roles_settled: %d\n", blockSize, rolesRight ? 1 : 0);
-    std::printf ("process_block_%d_generator_median_percent_of_budget: %.4f\n", blockSize,
-                 100.0 * g.median / budgetNs);
-    std::printf ("process_block_%d_generator_max_percent_of_budget: %.4f\n", blockSize,
-                 100.0 * g.maximum / budgetNs);
-    std::printf ("process_block_%d_measuring_median_percent_of_budget: %.4f\n", blockSize,
-                 100.0 * m.median / budgetNs);
-    std::printf ("process_block_%d_measuring_max_percent_of_budget: %.4f\n", blockSize,
-                 100.0 * m.maximum / budgetNs);
-    std::printf ("block_copy_%d_median_percent_of_budget: %.4f\n", blockSize, 100.0 * c.median / budgetNs);
-    std::printf ("block_copy_%d_max_percent_of_budget: %.4f\n", blockSize, 100.0 * c.maximum / budgetNs);
-    std::printf ("process_block_%d_generator_median_to_copy_ratio: %.2f\n", blockSize, g.median / c.median);
-    std::printf ("process_block_%d_measuring_median_to_copy_ratio: %.2f\n", blockSize, m.median / c.median);
+    line ("process_block_generator_median", g.median);
+    line ("process_block_generator_p99.9", g.permille999);
+    line ("process_block_generator_max", g.maximum);
+    line ("process_block_measuring_median", m.median);
+    line ("process_block_measuring_p99.9", m.permille999);
+    line ("process_block_measuring_max", m.maximum);
+    line ("block_copy_median", c.median);
+    line ("block_copy_p99.9", c.permille999);
+    line ("block_copy_max", c.maximum);
+    std::printf ("process_block_generator_median_to_copy_ratio_%d: %.2f\n", blockSize, g.median / c.median);
+    std::printf ("process_block_measuring_median_to_copy_ratio_%d: %.2f\n", blockSize, m.median / c.median);
 }
 } // namespace
 

@@ -41,6 +41,7 @@ public:
 
     juce::StringArray getWatchedParameterIDs() const override;
 
+    /** Unique within the process, 1 and up; set at construction, read on every thread. */
     const int instanceId;
 
     /** The slot this instance is registered in; written by the listener, read by every thread. */
@@ -59,8 +60,8 @@ private:
     static BusesProperties createBuses();
     static int takeInstanceId() noexcept;
 
-    // Any thread but the audio thread's processBlock; serialised by listenerLock, takes group
-    // state locks one at a time, may allocate (group membership).
+    // Any thread (processBlock never calls it); serialised by listenerLock, takes the group state's
+    // locks one at a time, may allocate (group membership).
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     // Message thread; pushes parameter values, so it re-enters parameterChanged.
     void timerCallback() override;
@@ -85,9 +86,9 @@ private:
 
     int generatorCounter = 0; // audio thread only
 
-    std::atomic<float>* bypassValue = nullptr;
+    std::atomic<float>* bypassValue = nullptr; // the raw BYPASS value, read on the audio thread
 
-    static std::atomic<int> nextInstanceId;
+    static std::atomic<int> nextInstanceId; // constructors may run on several host threads
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolvAudioProcessor)
 };

@@ -11,7 +11,9 @@
     first instance, then the processing, then the second instance, on the caller's thread. With
     AUTO on (the default) the first instance becomes the generator from the second cycle on.
     The analysis passes also run on the caller's thread, after every cycle, so that what the group
-    publishes depends on the samples alone. Message thread only. */
+    publishes depends on the samples alone. For pictures of a live measurement, set the measuring
+    instance's analyzer.displayActive first: the passes then build its curve paths too.
+    Message thread only. */
 class TwoInstanceHarness
 {
 public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace processortest;
 
 namespace
@@ -284,4 +286,43 @@ TEST_F (Pair, BlockOfZeroSamplesChangesNoCounterAndWritesNothing)
     EXPECT_EQ (b->analyzer.captures[0].writeIndex, writeIndex);
     EXPECT_EQ (cycle ({ a.get(), b.get() }, 8092), Roles (true, false));
     EXPECT_EQ (nonZero (silentBlock (*a, 8192), 0), std::vector<int>{ 0 }) << "period unchanged: 100 + 8092";
+}
+
+TEST_F (Pair, UnconsumedSnapshotMakesTheNextWrapSkipItsCopy)
+{
+    b->analyzer.stopThread (-1);
+    set (*a, ParamIds::fftOrder, 10.0f); // periods of 1024 samples, 4 blocks
+    auto& capture = b->analyzer.captures[0];
+
+    // A cycle of 256 samples in which the measuring instance receives a constant level.
+    auto cycleWith = [&] (float level)
+    {
+        silentBlock (*a, 256);
+        juce::AudioBuffer<float> buffer (2, 256);
+
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), level, 256);
+
+        process (*b, buffer);
+    };
+
+    for (int i = 0; i < 5; ++i) // role detection, then one whole period
+        cycleWith (0.0f);
+
+    cycleWith (1.0f);      // the wrap before this period finds the earlier snapshot unconsumed
+    capture.ready = false; // consumed, as the analysis thread does
+    for (int i = 0; i < 3; ++i)
+        cycleWith (1.0f);
+
+    cycleWith (0.0f); // wraps: the period of 1.0 goes into the snapshot
+    ASSERT_TRUE (capture.ready.load());
+    ASSERT_EQ (capture.capturedSize, 1024);
+
+    for (int i = 0; i < 8; ++i)
+        cycleWith (2.0f);
+
+    const auto first = capture.snapshot.begin(), live = capture.live.begin();
+    EXPECT_TRUE (std::all_of (first, first + 1024, [] (float v) { return v == 1.0f; }))
+        << "the snapshot still holds the period of 1.0";
+    EXPECT_TRUE (std::all_of (live, live + 1024, [] (float v) { return v == 2.0f; })) << "the ring ran on";
 }

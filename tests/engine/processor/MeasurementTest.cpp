@@ -144,6 +144,26 @@ TEST (ProcessorMeasurement, SampleRateChangedBetweenPrepareCallsMeasuresAtTheNew
     }
 }
 
+// The generator's counter and the ring index, left beyond a shorter period, come back into range.
+TEST (ProcessorMeasurement, FftOrderChangedWhileRunningMeasuresAtTheNewLength)
+{
+    constexpr double rate = 48000.0;
+    const ReferenceBiquad filter (Type::peak, rate, 3000.0, 1.0, -6.0);
+    TwoInstanceHarness harness;
+    harness.prepare (rate);
+    harness.setProcessing (TwoInstanceHarness::biquad (filter));
+
+    for (const int order : { 15, 10, 14, 11 })
+    {
+        SCOPED_TRACE ("FFT order " + std::to_string (order));
+        TwoInstanceHarness::setParameter (harness.second(), ParamIds::fftOrder, (float) order);
+        harness.run (20000 + 777, { 480 }); // stop inside a period
+        harness.runUntilSettled ({ 480 });
+        expectMeasures (harness, harness.second(), 1 << order,
+                        [&] (double f) { return filter.responseAt (f); });
+    }
+}
+
 struct DelayCase
 {
     const char* name;
