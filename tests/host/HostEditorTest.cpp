@@ -1,0 +1,52 @@
+#include "TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+/** Opens the built bundle's window as a DAW does: the host's editor in a window of its own. */
+TEST (BuiltBundleEditor, OpensAndClosesTenTimesInARow)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs an X display (the test script starts Xvfb)";
+
+    testhost::TestHost host (testhost::TestHost::bundleOfBinary (juce::File (TONVISOR_BUILT_VST3_BINARY)));
+    juce::String error;
+    ASSERT_TRUE (host.scan (error)) << error;
+    auto instance = host.createInstance (48000.0, 512, error);
+    ASSERT_NE (instance, nullptr) << error;
+    ASSERT_TRUE (instance->hasEditor());
+
+    juce::AudioBuffer<float> buffer (2, 512);
+
+    for (int i = 0; i < 10; ++i)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr) << "opening " << i;
+        EXPECT_EQ (editor->getWidth(), 807) << "opening " << i;
+        EXPECT_EQ (editor->getHeight(), 403) << "opening " << i;
+
+        {
+            juce::DocumentWindow window ("Tonvisor", juce::Colours::black, 0, true);
+            window.setUsingNativeTitleBar (true);
+            window.setContentNonOwned (editor.get(), true);
+            window.setVisible (true);
+
+            for (int cycle = 0; cycle < 5; ++cycle)
+            {
+                buffer.clear();
+                testhost::processBlock (*instance, buffer);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+            }
+
+            window.clearContentComponent();
+        }
+
+        editor.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        EXPECT_EQ (instance->getActiveEditor(), nullptr) << "closing " << i;
+    }
+}
+} // namespace
