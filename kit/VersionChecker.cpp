@@ -122,8 +122,9 @@ void VersionChecker::stopWorker()
 {
     cancelRequest();
 
-    if (worker != nullptr)
-        worker->stopThread (shutdownWaitMs);
+    // Deleted as soon as it has stopped, so that no thread object outlives JUCE's shutdown.
+    if (worker != nullptr && worker->stopThread (shutdownWaitMs))
+        worker.reset();
 }
 
 void VersionChecker::launchCheckVersion (int delayMs)
