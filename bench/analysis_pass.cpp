@@ -5,34 +5,18 @@
 #include "support/ReferenceBiquad.h"
 #include "support/TestProcessor.h"
 
+#include "BestOfBatches.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-/** Microseconds per call of work: the best mean over a few batches, so that a busy machine
-    disturbs the figure less. */
 template <typename Work>
 double microsecondsPerCall (int callsPerBatch, Work&& work)
 {
-    double best = 1.0e300;
-
-    for (int batch = 0; batch < 7; ++batch)
-    {
-        const auto start = Clock::now();
-
-        for (int i = 0; i < callsPerBatch; ++i)
-            work();
-
-        const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-        best = std::min (best, spent.count() / callsPerBatch);
-    }
-
-    return best;
+    return bestSecondsPerCall (7, callsPerBatch, work) * 1.0e6;
 }
 
 void measure (int n, int callsPerBatch)

@@ -4,35 +4,19 @@
 #include "editor/KolvAudioProcessorEditor.h"
 #include "engine/KolvAudioProcessor.h"
 
+#include "BestOfBatches.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-/** Milliseconds per call of work: the best mean over a few batches, so that a busy machine
-    disturbs the figure less. */
 template <typename Work>
 double millisecondsPerCall (int callsPerBatch, Work&& work)
 {
-    double best = 1.0e300;
-
-    for (int batch = 0; batch < 5; ++batch)
-    {
-        const auto start = Clock::now();
-
-        for (int i = 0; i < callsPerBatch; ++i)
-            work();
-
-        const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-        best = std::min (best, spent.count() / callsPerBatch);
-    }
-
-    return best;
+    return bestSecondsPerCall (5, callsPerBatch, work) * 1.0e3;
 }
 
 /** A curve of about a thousand points in the unit square, as the analyser builds them. */
