@@ -61,16 +61,26 @@ int comparePart (std::string_view a, std::string_view b)
 class VersionChecker::Worker : public juce::Thread
 {
 public:
-    explicit Worker (VersionChecker& c)
+    Worker (VersionChecker& c, int delay)
         : juce::Thread ("Version check")
         , checker (c)
+        , delayMs (delay)
     {
     }
 
-    void run() override { checker.checkVersion(); }
+    void run() override
+    {
+        // Stopping the thread cuts the delay short, and then no request is made.
+        if (delayMs > 0)
+            wait (delayMs);
+
+        if (!threadShouldExit())
+            checker.checkVersion();
+    }
 
 private:
     VersionChecker& checker;
+    const int delayMs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Worker)
 };
@@ -107,9 +117,6 @@ VersionChecker::VersionChecker (const juce::String& siteAddress, bool allowPlain
 
 VersionChecker::~VersionChecker()
 {
-    // A delayed launch that fires from now on finds no checker.
-    masterReference.clear();
-
     // Unlinked, not deleted: JUCE's shutdown list owns it, and at static destruction that list may
     // already be gone.
     if (shutdownStop != nullptr)
@@ -127,23 +134,20 @@ void VersionChecker::stopWorker()
         worker.reset();
 }
 
+// The worker waits out the delay itself: a pending message-thread timer would be left behind
+// (and leaked) when the plug-in file is unloaded within the delay.
 void VersionChecker::launchCheckVersion (int delayMs)
 {
-    juce::Timer::callAfterDelay (delayMs,
-                                 [weak = juce::WeakReference<VersionChecker> (this)]
-                                 {
-                                     if (auto* checker = weak.get())
-                                         checker->startWorker();
-                                 });
+    startWorker (delayMs);
 }
 
-void VersionChecker::startWorker()
+void VersionChecker::startWorker (int delayMs)
 {
     if (workerStarted)
         return;
 
     workerStarted = true;
-    worker = std::make_unique<Worker> (*this);
+    worker = std::make_unique<Worker> (*this, delayMs);
     shutdownStop = new ShutdownStop (*this);
     worker->startThread();
 }

@@ -23,13 +23,13 @@ public:
     explicit VersionChecker (const juce::String& siteAddress, bool allowPlainHttp = false,
                              int timeoutMs = defaultTimeoutMs);
 
-    /** Cancels a running request and joins the worker (bounded wait); a pending delayed launch
-        then finds nothing to start. JUCE's shutdown (the last plug-in instance going) does the same
+    /** Cancels a running request or a pending delayed start and joins the worker (bounded
+        wait). JUCE's shutdown (the last plug-in instance going) does the same
         earlier, while everything the request uses is still alive. */
     ~VersionChecker();
 
-    /** Message thread; allocates. Starts the check delayMs later on the worker; a checker makes
-        at most one request in its life, however often this is called. */
+    /** Message thread; allocates. Starts the worker, which makes the request delayMs later; a
+        checker makes at most one request in its life, however often this is called. */
     void launchCheckVersion (int delayMs);
 
     /** Worker thread (tests may call it directly); holds the write lock for the whole check,
@@ -63,7 +63,7 @@ private:
     class Worker;
     class ShutdownStop;
 
-    void startWorker();
+    void startWorker (int delayMs);
     void stopWorker(); // message thread or static destruction; blocks up to a few seconds
     std::optional<std::string> fetchReply(); // worker thread; the raw body, or nothing on failure
     void cancelRequest();
@@ -77,7 +77,6 @@ private:
     juce::WebInputStream* activeStream = nullptr;
     std::atomic<bool> cancelled{ false };
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (VersionChecker)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VersionChecker)
 };
 
