@@ -28,6 +28,7 @@ ensure_display() {
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    [ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start on display :$n" >&2; return 1; }
     twm > /dev/null 2>&1 &
     twm_pid=$!
     trap 'kill ${twm_pid:-} ${xvfb_pid:-} 2>/dev/null || true' EXIT
