@@ -133,13 +133,22 @@ juce::Colour MyLookAndFeel::getButtonFillColour (juce::Button& button, juce::Col
     auto fill = backgroundColour.withMultipliedSaturation (button.hasKeyboardFocus (true) ? 1.3f : 0.9f)
                     .withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f);
 
+    return withStateOverlay (fill, button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
+                             MyColourIds::Button::backgroundDownOverlayColourId,
+                             MyColourIds::Button::backgroundOverOverlayColourId);
+}
+
+juce::Colour MyLookAndFeel::withStateOverlay (juce::Colour base, const juce::Button& button,
+                                              bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown,
+                                              int downOverlayColourId, int overOverlayColourId)
+{
     if (shouldDrawButtonAsDown)
-        return fill.overlaidWith (button.findColour (MyColourIds::Button::backgroundDownOverlayColourId));
+        return base.overlaidWith (button.findColour (downOverlayColourId));
 
     if (shouldDrawButtonAsHighlighted)
-        return fill.overlaidWith (button.findColour (MyColourIds::Button::backgroundOverOverlayColourId));
+        return base.overlaidWith (button.findColour (overOverlayColourId));
 
-    return fill;
+    return base;
 }
 
 juce::Colour MyLookAndFeel::getButtonOutlineColour (const juce::Button& button,
@@ -150,13 +159,9 @@ juce::Colour MyLookAndFeel::getButtonOutlineColour (const juce::Button& button,
                                             : MyColourIds::Button::outlineColourId;
     const auto outline = button.findColour (id).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f);
 
-    if (shouldDrawButtonAsDown)
-        return outline.overlaidWith (button.findColour (MyColourIds::Button::outlineDownOverlayColourId));
-
-    if (shouldDrawButtonAsHighlighted)
-        return outline.overlaidWith (button.findColour (MyColourIds::Button::outlineOverOverlayColourId));
-
-    return outline;
+    return withStateOverlay (outline, button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
+                             MyColourIds::Button::outlineDownOverlayColourId,
+                             MyColourIds::Button::outlineOverOverlayColourId);
 }
 
 juce::Colour MyLookAndFeel::getButtonTextColour (const juce::Button& button,
@@ -167,13 +172,9 @@ juce::Colour MyLookAndFeel::getButtonTextColour (const juce::Button& button,
         button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId;
     const auto text = button.findColour (id).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f);
 
-    if (shouldDrawButtonAsDown)
-        return text.overlaidWith (button.findColour (MyColourIds::Button::contentDownOverlayColourId));
-
-    if (shouldDrawButtonAsHighlighted)
-        return text.overlaidWith (button.findColour (MyColourIds::Button::contentOverOverlayColourId));
-
-    return text;
+    return withStateOverlay (text, button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
+                             MyColourIds::Button::contentDownOverlayColourId,
+                             MyColourIds::Button::contentOverOverlayColourId);
 }
 
 float MyLookAndFeel::getButtonOutlineThickness (bool shouldDrawButtonAsHighlighted,

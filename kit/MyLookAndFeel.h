@@ -50,6 +50,12 @@ struct MyLookAndFeel : public juce::LookAndFeel_V4
     /** A control is highlighted by the host while its highlight colour is not fully transparent. */
     static bool isHostHighlight (juce::Colour highlight) noexcept { return highlight.getAlpha() != 0; }
 
+    /** base with the button's down overlay while it is down, else its over overlay while the mouse
+        is over it; the overlay colour is looked up only then. */
+    static juce::Colour withStateOverlay (juce::Colour base, const juce::Button& button,
+                                          bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown,
+                                          int downOverlayColourId, int overOverlayColourId);
+
     static juce::Colour getButtonFillColour (juce::Button& button, juce::Colour backgroundColour,
                                              bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown);
     static juce::Colour getButtonOutlineColour (const juce::Button& button,

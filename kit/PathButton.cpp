@@ -1,5 +1,7 @@
 #include "kit/PathButton.h"
 
+#include "kit/MyLookAndFeel.h"
+
 namespace qel
 {
 
@@ -29,13 +31,9 @@ juce::Colour PathButton::getPathColour (bool shouldDrawButtonAsHighlighted, bool
     auto colour = findColour (getToggleState() ? pathOnColourId : pathColourId)
                       .withMultipliedAlpha (isEnabled() ? 1.0f : 0.5f);
 
-    if (shouldDrawButtonAsDown)
-        return colour.overlaidWith (findColour (MyColourIds::Button::contentDownOverlayColourId));
-
-    if (shouldDrawButtonAsHighlighted)
-        return colour.overlaidWith (findColour (MyColourIds::Button::contentOverOverlayColourId));
-
-    return colour;
+    return MyLookAndFeel::withStateOverlay (
+        colour, *this, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
+        MyColourIds::Button::contentDownOverlayColourId, MyColourIds::Button::contentOverOverlayColourId);
 }
 
 juce::PathStrokeType PathButton::getPathStroke (bool shouldDrawButtonAsHighlighted,
