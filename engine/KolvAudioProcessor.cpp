@@ -131,7 +131,7 @@ void KolvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     isGenerator.store (generator);
     analyzer.isGenerator.store (generator);
 
-    if (bypassValue->load() != 0.0f)
+    if (isBypassOn())
         return;
 
     if (generator)
@@ -147,8 +147,14 @@ void KolvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
 void KolvAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (bypassValue->load() != 0.0f)
+    if (isBypassOn())
         processBlock (buffer, midi);
+}
+
+// The parameter's own reading: a NaN from a host or a restore is off, which is what the host shows.
+bool KolvAudioProcessor::isBypassOn() const noexcept
+{
+    return bypassValue->load() >= 0.5f;
 }
 
 void KolvAudioProcessor::setRingSizes (int ringLength) noexcept
@@ -321,7 +327,9 @@ void KolvAudioProcessor::parameterChanged (const juce::String& parameterID, floa
 
     if (parameterID == ParamIds::group)
     {
-        moveToGroup (wholeNumberValue (newValue, 1, lastGroup));
+        // A value that is no number names no group, as one that is no level sets no level.
+        if (std::isfinite (newValue))
+            moveToGroup (wholeNumberValue (newValue, 1, lastGroup));
     }
     else if (parameterID == ParamIds::setGen)
     {

@@ -79,6 +79,7 @@ private:
     void writeImpulseTrain (juce::AudioBuffer<float>& buffer, int group, int numInputs, int fftSize);
     void captureInput (const juce::AudioBuffer<float>& buffer, int numInputs);
     void setRingSizes (int ringLength) noexcept;
+    bool isBypassOn() const noexcept;
 
     /** Serialises parameterChanged: a group move is several steps that must not interleave. */
     juce::CriticalSection listenerLock;

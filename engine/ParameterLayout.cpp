@@ -15,12 +15,25 @@ juce::ParameterID idOf (const char* id)
     return { id, 1 };
 }
 
+// JUCE reads "nan" and "inf" as numbers, and a number too large for a float as infinity: such a
+// text holds no value, and JUCE's range limit would let a NaN through.
+float finiteOrZero (float value)
+{
+    return std::isfinite (value) ? value : 0.0f;
+}
+
+// JUCE's own rule for float parameters, less the non-finite readings.
+float numberAtStart (const juce::String& text)
+{
+    return finiteOrZero (text.getFloatValue());
+}
+
 std::unique_ptr<FloatParam> linearFloat (const char* id, const char* name, float start, float end, float step,
                                          float defaultValue, const juce::String& label = {})
 {
-    return std::make_unique<FloatParam> (idOf (id), name, juce::NormalisableRange<float> (start, end, step),
-                                         defaultValue,
-                                         juce::AudioParameterFloatAttributes().withLabel (label));
+    return std::make_unique<FloatParam> (
+        idOf (id), name, juce::NormalisableRange<float> (start, end, step), defaultValue,
+        juce::AudioParameterFloatAttributes().withLabel (label).withValueFromStringFunction (numberAtStart));
 }
 
 std::unique_ptr<BoolParam> plainBool (const char* id, const char* name, bool defaultValue)
@@ -44,7 +57,7 @@ float textToFrequency (const juce::String& text)
     if (text.containsIgnoreCase ("k"))
         value *= 1000.0;
 
-    return (float) value;
+    return finiteOrZero ((float) value);
 }
 
 int wholeNumberValue (float rawValue, int lo, int hi) noexcept
@@ -76,7 +89,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout()
         -12.0f,
         juce::AudioParameterFloatAttributes()
             .withStringFromValueFunction ([] (float v, int) { return juce::String (v, 0) + " dB"; })
-            .withValueFromStringFunction ([] (const juce::String& t) { return t.getFloatValue(); })));
+            .withValueFromStringFunction (numberAtStart)));
     layout.add (plainBool (ParamIds::showPhase, "Show phase", false));
     layout.add (linearFloat (ParamIds::latency, "Latency", 0.0f, 32768.0f, 1.0f, 0.0f));
     layout.add (linearFloat (ParamIds::fftOrder, "FFT Order", 10.0f, 15.0f, 1.0f, 13.0f));

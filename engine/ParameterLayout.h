@@ -26,7 +26,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout();
 /** Value-to-text of MINFREQ and MAXFREQ: "20 Hz", "1.2 kHz". */
 juce::String frequencyToText (float frequencyHz);
 
-/** Text-to-value of MINFREQ and MAXFREQ: keeps digits and points, a 'k' anywhere multiplies by 1000. */
+/** Text-to-value of MINFREQ and MAXFREQ: keeps digits and points, a 'k' anywhere multiplies by 1000;
+    a number too large for a float reads as 0, like every text of the layout without a finite number. */
 float textToFrequency (const juce::String& text);
 
 /** The whole-number part of a whole-number setting, held inside [lo, hi] (NaN reads as lo). Any thread. */

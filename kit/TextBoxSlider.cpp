@@ -2,6 +2,8 @@
 
 #include "kit/MyColours.h"
 
+#include <cmath>
+
 namespace qel
 {
 
@@ -28,6 +30,20 @@ void TextBoxSlider::mouseUp (const juce::MouseEvent& e)
 {
     MySlider::mouseUp (e);
     juce::Desktop::setMousePosition (e.getMouseDownScreenPosition());
+}
+
+double TextBoxSlider::getValueFromText (const juce::String& text)
+{
+    const auto value = MySlider::getValueFromText (text);
+    return std::isfinite (value) ? value : 0.0;
+}
+
+void TextBoxSlider::valueChanged()
+{
+    if (!std::isfinite (getValue()))
+        setValue (0.0, juce::dontSendNotification);
+
+    MySlider::valueChanged();
 }
 
 juce::Colour TextBoxSlider::getHostHighlight() const

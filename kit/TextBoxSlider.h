@@ -20,6 +20,15 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
 
+    /** Typed text whose number is not finite (JUCE reads "nan", "inf" and overflows as numbers)
+        holds no number: it reads as 0, which the range then limits. */
+    double getValueFromText (const juce::String& text) override;
+
+    // A NaN shown from a parameter, or stepped from one, becomes the range limit of 0 before any
+    // listener hears of it: JUCE's slider would pass a NaN to and fro with its value object for
+    // ever, and the box would hand it on to its parameter.
+    void valueChanged() override;
+
     // A highlight swaps the box's outline in place: JUCE would rebuild the box for any colour
     // change, which would throw away a text edit or a drag in progress.
     void colourChanged() override;

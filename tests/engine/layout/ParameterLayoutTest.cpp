@@ -1,8 +1,10 @@
 #include "engine/ParameterLayout.h"
+#include "support/NonNumberTexts.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -119,6 +121,37 @@ TEST (ParameterLayout, TypedFrequenciesAreSnappedAndLimitedByTheRange)
     EXPECT_NEAR (minFreq->convertTo0to1 (20000.0f), 0.8289f, 1e-4f);
     EXPECT_EQ (minFreq->getText (0.0f, 1024), "10 Hz");
     EXPECT_EQ (minFreq->getText (1.0f, 1024), "96.0 kHz");
+}
+
+TEST (ParameterLayout, TextWithoutAFiniteNumberReadsAsZeroThenTheRangeLimit)
+{
+    TestProcessor p;
+
+    for (const auto& row : nonnumbertexts::rows)
+    {
+        auto* param = p.apvts.getParameter (row.id);
+        ASSERT_NE (param, nullptr) << row.id;
+
+        for (size_t i = 0; i < nonnumbertexts::texts.size(); ++i)
+        {
+            const auto* text = nonnumbertexts::texts[i];
+            const float normalised = param->getValueForText (text);
+            EXPECT_TRUE (std::isfinite (normalised)) << row.id << " \"" << text << "\"";
+            EXPECT_EQ (param->convertFrom0to1 (normalised), row.expected[i])
+                << row.id << " \"" << text << "\"";
+        }
+    }
+}
+
+TEST (ParameterLayout, FrequencyTooLargeForAFloatReadsAsZero)
+{
+    const auto nines = juce::String::repeatedString ("9", 400);
+    const std::pair<juce::String, float> typed[] = { { nines, 0.0f },
+                                                     { nines + " Hz", 0.0f },
+                                                     { "0." + nines + "k", 1000.0f } };
+
+    for (const auto& [text, hz] : typed)
+        EXPECT_EQ (textToFrequency (text), hz) << text;
 }
 
 TEST (ParameterLayout, WholeNumberSettingsTakeOnlyTheirSteps)

@@ -176,3 +176,25 @@ TEST (ProcessorLifecycle, BypassedCallbackRunsTheCallbackOnlyWhileBypassIsOn)
     EXPECT_TRUE (equal (buffer, input)) << "BYPASS on: audio untouched";
     EXPECT_TRUE (a->processCallManager.processCalled.load()) << "the callback ran and marked the call";
 }
+
+// A NaN BYPASS reads as the parameter itself reads it: off ("Normal"), so the instance works.
+TEST (ProcessorLifecycle, NaNBypassReadsAsTheHostShowsIt)
+{
+    auto a = makeInstance(); // alone: the generator
+    prepare (*a);
+    a->apvts.getParameter (ParamIds::bypass)->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE (std::isnan (value (*a, ParamIds::bypass)));
+    EXPECT_EQ (a->apvts.getParameter (ParamIds::bypass)->getCurrentValueAsText(), "Normal");
+
+    juce::MidiBuffer midi;
+    auto buffer = rampBuffer (2, 64);
+    const auto input = buffer;
+    a->processCallManager.processCalled = false;
+    a->processBlockBypassed (buffer, midi);
+    EXPECT_TRUE (equal (buffer, input)) << "host bypass while BYPASS is off: the buffer passes as it came";
+    EXPECT_FALSE (a->processCallManager.processCalled.load()) << "nothing ran";
+
+    a->processBlock (buffer, midi);
+    EXPECT_EQ (nonZero (buffer, 0), std::vector<int>{ 0 }) << "the generator writes its impulse";
+    EXPECT_EQ (nonZero (buffer, 1), std::vector<int>{ 0 });
+}

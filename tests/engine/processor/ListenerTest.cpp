@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace processortest;
@@ -157,6 +158,39 @@ TEST (ProcessorListener, MoveIntoAnUnwrittenGroupTakesItsInitialSettingsWithinOn
     EXPECT_EQ (value (*a, ParamIds::fftOrder), 12.0f);
     EXPECT_EQ (value (*a, ParamIds::genOut), -12.0f);
     EXPECT_EQ (value (*a, ParamIds::autoOrder), 1.0f);
+}
+
+TEST (ProcessorListener, NonFiniteGroupFromAnySourceKeepsTheCurrentGroup)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+
+    struct Source
+    {
+        const char* name;
+        std::function<void (KolvAudioProcessor&)> send;
+    };
+    const Source sources[] = {
+        { "listener NaN", [] (KolvAudioProcessor& p) { notify (p, ParamIds::group, nan); } },
+        { "listener +inf", [] (KolvAudioProcessor& p) { notify (p, ParamIds::group, inf); } },
+        { "listener -inf", [] (KolvAudioProcessor& p) { notify (p, ParamIds::group, -inf); } },
+        { "host NaN", [] (KolvAudioProcessor& p)
+          { p.apvts.getParameter (ParamIds::group)->setValueNotifyingHost (nan); } },
+    };
+
+    auto a = makeInstance();
+
+    for (const auto& source : sources)
+    {
+        SCOPED_TRACE (source.name);
+        set (*a, ParamIds::group, 9.0f);
+        notify (*a, ParamIds::group, 9.0f); // also when the parameter already held 9
+        ASSERT_EQ (a->currentGroup.load(), 9);
+        source.send (*a);
+        EXPECT_EQ (a->currentGroup.load(), 9);
+        EXPECT_EQ (members (*a, 9), std::vector<int>{ a->instanceId });
+        EXPECT_EQ (membershipCount (*a), 1);
+    }
 }
 
 TEST (ProcessorListener, MoveIntoAFullGroupMakesItHoldThree)

@@ -1,10 +1,15 @@
 #include "kit/TextBoxSlider.h"
 #include "MouseDriver.h"
 #include "kit/MyColours.h"
+#include "support/NonNumberTexts.h"
+#include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -139,6 +144,90 @@ TEST (TextBoxSlider, DragInProgressSurvivesAHighlight)
     EXPECT_NE (label.getComponent(), nullptr) << "the value box under the pointer was rebuilt mid-drag";
     EXPECT_DOUBLE_EQ (box.getValue(), 530.0) << "30 pixels of a 1000-pixel sensitivity over 0..1000";
     mouse.release();
+}
+
+// Types the text into the box's editor and commits it, as pressing return does.
+void type (qel::TextBoxSlider& box, const char* text)
+{
+    box.showTextBox();
+    auto* label = valueBoxOf (box);
+    ASSERT_NE (label, nullptr);
+    ASSERT_NE (label->getCurrentTextEditor(), nullptr);
+    label->getCurrentTextEditor()->setText (text, false);
+    label->hideEditor (false);
+}
+
+TEST (TextBoxSlider, TypedTextWithoutAFiniteNumberGivesEveryBoundParameterAFiniteValue)
+{
+    TestProcessor p;
+
+    for (const auto& row : nonnumbertexts::rows)
+    {
+        auto* param = p.apvts.getParameter (row.id);
+        ASSERT_NE (param, nullptr) << row.id;
+        qel::TextBoxSlider box;
+        box.setSize (100, 24);
+        const juce::AudioProcessorValueTreeState::SliderAttachment attachment (p.apvts, row.id, box);
+
+        for (size_t i = 0; i < nonnumbertexts::texts.size(); ++i)
+        {
+            const auto* text = nonnumbertexts::texts[i];
+            SCOPED_TRACE (juce::String (row.id) + " \"" + text + "\"");
+            // From the far end, so that the typed text has to move the value.
+            const float far = param->convertTo0to1 (row.expected[i]) < 0.5f ? 1.0f : 0.0f;
+            param->setValueNotifyingHost (far);
+            ASSERT_NE (p.value (row.id), row.expected[i]);
+
+            type (box, text);
+            EXPECT_EQ (p.value (row.id), row.expected[i]);
+            EXPECT_EQ (box.getValue(), (double) row.expected[i]);
+        }
+    }
+}
+
+// JUCE's slider hands a NaN back and forth with its own value object for ever, inside one dispatch
+// of the message loop; the box must never hold one, whatever the parameter holds.
+TEST (TextBoxSlider, BoundParameterHoldingNaNShowsTheRangeLimitOfZero)
+{
+    TestProcessor p;
+    int heldNaN = 0;
+
+    for (const auto& row : nonnumbertexts::rows)
+    {
+        auto* param = p.apvts.getParameter (row.id);
+        qel::TextBoxSlider box;
+        const juce::AudioProcessorValueTreeState::SliderAttachment attachment (p.apvts, row.id, box);
+
+        // The frequency range's snapping makes its end of a NaN; every other parameter keeps it.
+        param->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+        const float held = p.value (row.id);
+        heldNaN += std::isnan (held) ? 1 : 0;
+
+        ASSERT_TRUE (std::isfinite (box.getValue())) << row.id;
+        EXPECT_EQ (box.getValue(), (double) (std::isnan (held) ? row.expected[0] : held)) << row.id;
+        EXPECT_EQ (std::isnan (p.value (row.id)), std::isnan (held))
+            << row.id << ": showing a value sets none";
+    }
+
+    EXPECT_EQ (heldNaN, 11);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+}
+
+TEST (TextBoxSlider, OwnTextFunctionThatReadsNonFiniteNumbersStillSetsOnlyFiniteValues)
+{
+    ValueBox box;
+    box.valueFromTextFunction = [] (const juce::String& text) { return text.getDoubleValue(); };
+    std::vector<double> heard;
+    box.onValueChange = [&] { heard.push_back (box.getValue()); };
+
+    for (const auto* text : nonnumbertexts::texts)
+    {
+        box.setValue (500.0, juce::dontSendNotification);
+        heard.clear();
+        type (box, text);
+        EXPECT_EQ (box.getValue(), 0.0) << "\"" << text << "\" reads as 0, inside 0..1000";
+        EXPECT_EQ (heard, std::vector<double> ({ 0.0 })) << text;
+    }
 }
 
 juce::Colour pixelAt (juce::Component& c, int x, int y)

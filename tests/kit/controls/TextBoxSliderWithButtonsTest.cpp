@@ -1,7 +1,12 @@
 #include "kit/TextBoxSliderWithButtons.h"
 #include "MouseDriver.h"
+#include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -85,6 +90,34 @@ TEST (TextBoxSliderWithButtons, ButtonsStepByOneWithinTheRange)
         click (*s.button);
         EXPECT_DOUBLE_EQ (composite.slider.getValue(), s.expected) << s.button->getButtonText();
     }
+}
+
+// A parameter that holds NaN (a host may send one) shows as 0 in the value box, as typed text
+// without a number reads: "+" then sets a number, never NaN again.
+TEST (TextBoxSliderWithButtons, StepFromAParameterHoldingNaNStartsFromZero)
+{
+    ScopedCurrentModifiers noModifiers;
+    TestProcessor p;
+    struct Heard : juce::AudioProcessorValueTreeState::Listener
+    {
+        void parameterChanged (const juce::String&, float v) override { values.push_back (v); }
+        std::vector<float> values;
+    } heard;
+
+    qel::TextBoxSliderWithButtons composite;
+    composite.setSize (200, 30);
+    const juce::AudioProcessorValueTreeState::SliderAttachment attachment (p.apvts, "LATENCY",
+                                                                           composite.slider);
+    p.apvts.getParameter ("LATENCY")->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+    ASSERT_EQ (composite.slider.getValue(), 0.0);
+
+    p.apvts.addParameterListener ("LATENCY", &heard);
+    click (composite.plusButton);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    p.apvts.removeParameterListener ("LATENCY", &heard);
+
+    EXPECT_EQ (heard.values, std::vector<float> ({ 1.0f })) << "one finite value reached the parameter";
+    EXPECT_EQ (p.value ("LATENCY"), 1.0f);
 }
 
 } // namespace
