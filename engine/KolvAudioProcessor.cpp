@@ -319,7 +319,7 @@ void KolvAudioProcessor::parameterChanged (const juce::String& parameterID, floa
 {
     const juce::ScopedLock lock (listenerLock);
 
-    if (!listening)
+    if (!listening || isPushFromAnotherGroup())
         return;
 
     auto& state = *sharedState;
@@ -409,10 +409,21 @@ void KolvAudioProcessor::pushParameter (const char* id, float value)
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
+// The timer's pushes reach the listener synchronously on its own thread; a move made meanwhile on
+// another thread has already taken listenerLock and changed currentGroup, so what the timer read
+// belongs to a group the instance has left and must not be written into the one it is in now.
+bool KolvAudioProcessor::isPushFromAnotherGroup() const
+{
+    return mirrorThread.load() == juce::Thread::getCurrentThreadId() &&
+           mirrorGroup.load() != currentGroup.load();
+}
+
 void KolvAudioProcessor::timerCallback()
 {
     auto& state = *sharedState;
     const int group = currentGroup.load();
+    mirrorGroup.store (group);
+    mirrorThread.store (juce::Thread::getCurrentThreadId());
 
     const float level = state.getGeneratorLevel (group);
     const int order = state.getFftOrder (group);
@@ -431,6 +442,8 @@ void KolvAudioProcessor::timerCallback()
 
     if ((apvts.getRawParameterValue (ParamIds::setGen)->load() != 0.0f) != wanted)
         pushParameter (ParamIds::setGen, wanted ? 1.0f : 0.0f);
+
+    mirrorThread.store (nullptr);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -70,6 +70,7 @@ private:
     void moveToGroup (int group);
     void handOverGenerator (bool toThisInstance);
     void pushParameter (const char* id, float value);
+    bool isPushFromAnotherGroup() const; // under listenerLock
     void stopTimers();
     void stopListening();
 
@@ -84,6 +85,12 @@ private:
     /** Serialises parameterChanged: a group move is several steps that must not interleave. */
     juce::CriticalSection listenerLock;
     bool listening = true; // under listenerLock
+
+    // While the timer pushes a group's settings into the parameters: the thread it runs on and the
+    // group it read them from. Written by the timer, read by the listener on any thread.
+    std::atomic<juce::Thread::ThreadID> mirrorThread{ nullptr };
+    std::atomic<int> mirrorGroup{ 0 };
+    static_assert (std::atomic<juce::Thread::ThreadID>::is_always_lock_free);
 
     int generatorCounter = 0; // audio thread only
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <thread>
 
 using namespace processortest;
 
@@ -190,6 +193,55 @@ TEST (ProcessorListener, NonFiniteGroupFromAnySourceKeepsTheCurrentGroup)
         EXPECT_EQ (a->currentGroup.load(), 9);
         EXPECT_EQ (members (*a, 9), std::vector<int>{ a->instanceId });
         EXPECT_EQ (membershipCount (*a), 1);
+    }
+}
+
+// The host moves the instance between two groups on its own thread while the message thread runs
+// the timer: what the timer read in one group must never land in the other.
+TEST (ProcessorListener, MirrorPushesLandOnlyInTheGroupTheyWereReadFrom)
+{
+    struct Settings
+    {
+        int group;
+        float level;
+        int order;
+        bool autoOn;
+    };
+    const Settings groups[] = { { 5, -20.0f, 11, true }, { 6, -40.0f, 14, false } };
+
+    auto a = makeInstance();
+    auto& state = *a->sharedState;
+
+    for (const auto& g : groups)
+    {
+        state.setGeneratorLevel (g.group, g.level);
+        state.setFftOrder (g.group, g.order);
+        state.setAutoOrder (g.group, g.autoOn);
+    }
+
+    constexpr int moves = 200000;
+    std::atomic<int> movesDone{ 0 };
+    std::thread host (
+        [&]
+        {
+            for (int i = 0; i < moves; ++i)
+            {
+                set (*a, ParamIds::group, (float) groups[i % 2].group);
+                movesDone.store (i + 1);
+            }
+        });
+
+    while (movesDone.load() < moves)
+        tick (*a);
+
+    host.join();
+
+    for (const auto& g : groups)
+    {
+        SCOPED_TRACE ("group " + std::to_string (g.group));
+        EXPECT_EQ (state.getGeneratorLevel (g.group), g.level);
+        EXPECT_EQ (state.getFftOrder (g.group), g.order);
+        EXPECT_EQ (state.isAutoOrder (g.group), g.autoOn);
     }
 }
 
