@@ -1,7 +1,8 @@
 // Audio-thread cost of processBlock for the generator and the measuring instance, as a fraction
 // of the block's real-time budget, beside the cost of copying the same block, both measured here in
 // the same run while the analysis threads, the message thread's timers and automation run. Also
-// counts the heap allocations made inside processBlock once running (there must be none).
+// counts the heap allocations made inside processBlock once running and in the first blocks after a
+// group move (there must be none).
 
 #include "engine/KolvAudioProcessor.h"
 
@@ -20,26 +21,36 @@ namespace
 thread_local bool countingAllocations = false;
 std::atomic<long> allocationsInProcessBlock{ 0 };
 
-void* allocate (std::size_t size)
+void countAllocation() noexcept
 {
     if (countingAllocations)
         ++allocationsInProcessBlock;
-
-    if (void* p = std::malloc (size == 0 ? 1 : size))
-        return p;
-
-    throw std::bad_alloc();
 }
 
 void* allocateAligned (std::size_t size, std::align_val_t alignment)
 {
-    if (countingAllocations)
-        ++allocationsInProcessBlock;
-
+    countAllocation();
     const auto a = juce::jmax ((std::size_t) alignment, sizeof (void*));
     const auto rounded = (size + a - 1) / a * a;
 
     if (void* p = std::aligned_alloc (a, rounded == 0 ? a : rounded))
+        return p;
+
+    throw std::bad_alloc();
+}
+} // namespace
+
+// The C allocator is counted: JUCE's containers (a ReadWriteLock's reader list among them) grow and
+// shrink with realloc, and the default operator new calls malloc. A sanitizer's runtime owns the C
+// allocator, so there only operator new is counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+namespace
+{
+void* allocate (std::size_t size)
+{
+    countAllocation();
+
+    if (void* p = std::malloc (size == 0 ? 1 : size))
         return p;
 
     throw std::bad_alloc();
@@ -53,14 +64,6 @@ void* operator new (std::size_t size)
 void* operator new[] (std::size_t size)
 {
     return allocate (size);
-}
-void* operator new (std::size_t size, std::align_val_t a)
-{
-    return allocateAligned (size, a);
-}
-void* operator new[] (std::size_t size, std::align_val_t a)
-{
-    return allocateAligned (size, a);
 }
 void operator delete (void* p) noexcept
 {
@@ -77,6 +80,41 @@ void operator delete (void* p, std::size_t) noexcept
 void operator delete[] (void* p, std::size_t) noexcept
 {
     std::free (p);
+}
+#else
+extern "C"
+{
+    void* __libc_malloc (std::size_t size) noexcept;
+    void* __libc_calloc (std::size_t count, std::size_t size) noexcept;
+    void* __libc_realloc (void* p, std::size_t size) noexcept;
+
+    void* malloc (std::size_t size) noexcept
+    {
+        countAllocation();
+        return __libc_malloc (size);
+    }
+
+    void* calloc (std::size_t count, std::size_t size) noexcept
+    {
+        countAllocation();
+        return __libc_calloc (count, size);
+    }
+
+    void* realloc (void* p, std::size_t size) noexcept
+    {
+        countAllocation();
+        return __libc_realloc (p, size);
+    }
+}
+#endif
+
+void* operator new (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
 }
 void operator delete (void* p, std::align_val_t) noexcept
 {
@@ -122,6 +160,37 @@ void setParameter (KolvAudioProcessor& p, const char* id, float value)
 {
     auto* parameter = p.apvts.getParameter (id);
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+}
+
+// A move takes the pair into a slot whose locks no block has read yet; the blocks there must not
+// allocate either. Returns the allocations made inside processBlock in the first cycles after it.
+long allocationsRightAfterAMove (KolvAudioProcessor& generator, KolvAudioProcessor& measuring, int blockSize)
+{
+    constexpr int freshGroup = 40;
+
+    for (auto* p : { &generator, &measuring })
+        setParameter (*p, ParamIds::group, (float) freshGroup);
+
+    const auto before = allocationsInProcessBlock.load();
+
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+
+            for (int i = 0; i < 4; ++i)
+            {
+                buffer.clear();
+                countingAllocations = true;
+                generator.processBlock (buffer, midi);
+                measuring.processBlock (buffer, midi);
+                countingAllocations = false;
+            }
+        });
+
+    audio.join();
+    return allocationsInProcessBlock.load() - before;
 }
 
 void measure (int blockSize)
@@ -218,6 +287,8 @@ void measure (int blockSize)
     line ("block_copy_max", c.maximum);
     std::printf ("process_block_generator_median_to_copy_ratio_%d: %.2f\n", blockSize, g.median / c.median);
     std::printf ("process_block_measuring_median_to_copy_ratio_%d: %.2f\n", blockSize, m.median / c.median);
+    std::printf ("heap_allocations_in_process_block_after_group_move_%d: %ld\n", blockSize,
+                 allocationsRightAfterAMove (*generator, *measuring, blockSize));
 }
 } // namespace
 

@@ -13,6 +13,15 @@ SharedGroupState::SharedGroupState()
     // Room for both members of a pair, so that the audio thread's appends never allocate.
     for (auto& order : processOrder)
         order.reserve (8);
+
+    // A ReadWriteLock shrinks its list of readers on its first read-unlock (a realloc): that
+    // happens here, not in the first audio block of a slot.
+    for (auto* locks : { &settingsLocks, &memberLocks, &resultLocks })
+        for (auto& lock : *locks)
+        {
+            lock.enterRead();
+            lock.exitRead();
+        }
 }
 
 int SharedGroupState::getMemberCount (int group) const
