@@ -15,7 +15,8 @@ namespace
 // and than the connection time-out, so the join never has to give up on a well-behaved worker.
 constexpr int shutdownWaitMs = 4000;
 
-constexpr int maxRedirects = 5;
+// A reply may start with a UTF-8 byte-order mark, which JUCE's text reading drops too.
+constexpr std::string_view byteOrderMark{ "\xEF\xBB\xBF" };
 
 juce::URL makeLatestVersionUrl (const juce::String& siteAddress, bool allowPlainHttp)
 {
@@ -192,8 +193,10 @@ std::optional<std::string> VersionChecker::fetchReply()
     if (url.isEmpty())
         return std::nullopt;
 
+    // The site answers at its own https address. A redirect could lead the check to plain http or
+    // to any host, so none is followed: a redirecting reply fails like every status but 200.
     juce::WebInputStream stream (url, false);
-    stream.withConnectionTimeout (timeoutMs).withNumRedirectsToFollow (maxRedirects);
+    stream.withConnectionTimeout (timeoutMs).withNumRedirectsToFollow (0);
 
     {
         const juce::ScopedLock sl (streamLock);
@@ -204,12 +207,13 @@ std::optional<std::string> VersionChecker::fetchReply()
         activeStream = &stream;
     }
 
-    // One byte more than allowed tells an over-long reply from one that just fits.
-    char buffer[maxReplyBytes + 1];
+    // Room for a byte-order mark and the longest reply allowed; one byte more tells an over-long
+    // reply from one that just fits. An error page is no version, whatever its body says.
+    char buffer[byteOrderMark.size() + maxReplyBytes + 1];
     int numRead = 0;
-    bool ok = stream.connect (nullptr);
+    bool ok = stream.connect (nullptr) && stream.getStatusCode() == 200;
 
-    while (ok && numRead <= maxReplyBytes && !cancelled.load())
+    while (ok && numRead < (int) sizeof (buffer) && !cancelled.load())
     {
         const auto n = stream.read (buffer + numRead, (int) sizeof (buffer) - numRead);
 
@@ -224,14 +228,19 @@ std::optional<std::string> VersionChecker::fetchReply()
         activeStream = nullptr;
     }
 
+    std::string_view text (buffer, (size_t) numRead);
+
+    if (text.substr (0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix (byteOrderMark.size());
+
     const auto announcedLength = ok ? stream.getTotalLength() : -1;
-    ok = ok && !cancelled.load() && !stream.isError() && numRead <= maxReplyBytes &&
+    ok = ok && !cancelled.load() && !stream.isError() && text.size() <= (size_t) maxReplyBytes &&
          (announcedLength < 0 || announcedLength == numRead);
 
     if (!ok)
         return std::nullopt;
 
-    return std::string (buffer, (size_t) numRead);
+    return std::string (text);
 }
 
 void VersionChecker::cancelRequest()

@@ -53,7 +53,8 @@ public:
     bool updateAvailable = false; // guarded by lock
     bool checkLaunched = false;   // message thread only
 
-    /** Longer replies are rejected unread: a version number is a few bytes. */
+    /** Longer replies (not counting a UTF-8 byte-order mark in front) are rejected unread: a
+        version number is a few bytes. */
     static constexpr int maxReplyBytes = 64;
 
     /** Connection time-out, and the longest stall allowed while the reply is read. */
@@ -65,7 +66,9 @@ private:
 
     void startWorker (int delayMs);
     void stopWorker(); // message thread or static destruction; blocks up to a few seconds
-    std::optional<std::string> fetchReply(); // worker thread; the raw body, or nothing on failure
+    // Worker thread; the body of a 200 reply as received, less a UTF-8 byte-order mark in front, or
+    // nothing on failure.
+    std::optional<std::string> fetchReply();
     void cancelRequest();
 
     const int timeoutMs;

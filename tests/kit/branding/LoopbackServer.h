@@ -8,7 +8,8 @@
 #include <vector>
 
 /** A one-purpose HTTP server on 127.0.0.1 with a port of its own: it answers every request with
-    one fixed body, or, when silent, reads the request and never answers. */
+    one fixed status line, extra header lines and body, or, when silent, reads the request and
+    never answers. */
 class LoopbackServer : private juce::Thread
 {
 public:
@@ -18,9 +19,14 @@ public:
         neverAnswer
     };
 
-    explicit LoopbackServer (std::string replyBody, Behaviour b = Behaviour::answer)
+    /** status is the status line's code and reason ("200 OK"); each header line of extraHeaders
+        ends with "\r\n". */
+    explicit LoopbackServer (std::string replyBody, Behaviour b = Behaviour::answer,
+                             std::string status = "200 OK", std::string extraHeaders = {})
         : juce::Thread ("Loopback server")
         , body (std::move (replyBody))
+        , statusLine (std::move (status))
+        , headers (std::move (extraHeaders))
         , behaviour (b)
     {
         listening = listener.createListener (0, "127.0.0.1");
@@ -71,8 +77,10 @@ private:
                 continue;
             }
 
-            const auto response = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                  std::to_string (body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            const auto response =
+                "HTTP/1.1 " + statusLine +
+                "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string (body.size()) + "\r\n" +
+                headers + "Connection: close\r\n\r\n" + body;
             connection->write (response.data(), (int) response.size());
         }
     }
@@ -104,7 +112,7 @@ private:
         return true;
     }
 
-    const std::string body;
+    const std::string body, statusLine, headers;
     const Behaviour behaviour;
     juce::StreamingSocket listener;
     bool listening = false;

@@ -13,7 +13,10 @@ struct ServedReply
     std::string body;
     bool expectedUpdate;
     std::string expectedLatestVersion;
+    std::string status = "200 OK";
 };
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 TEST (VersionCheckerServer, RepliesFromALoopbackServer)
 {
@@ -31,12 +34,22 @@ TEST (VersionCheckerServer, RepliesFromALoopbackServer)
         { "ten kilobytes", std::string (10000, '9'), false, "" },
         { "zero byte after a newer number", std::string ("1.4\0", 4), false, "" },
         { "byte that is not UTF-8", "1.4\xff", false, "" },
+        { "server error", "2", false, "", "500 Internal Server Error" },
+        { "not found", "1.4.0", false, "", "404 Not Found" },
+        { "success other than 200", "2", false, "", "203 Non-Authoritative Information" },
+        { "byte-order mark, then a newer number", byteOrderMark + "1.4", true, "1.4" },
+        { "byte-order mark, then the build's version", byteOrderMark + "1.3.5", false, "1.3.5" },
+        { "byte-order mark alone", byteOrderMark, false, "" },
+        { "byte-order mark, then the size limit", byteOrderMark + sizeLimitReply, true, sizeLimitReply },
+        { "byte-order mark inside the number", "1." + byteOrderMark + "4", false,
+          "1.\xEF\xBB\xBF"
+          "4" },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        LoopbackServer server (c.body);
+        LoopbackServer server (c.body, LoopbackServer::Behaviour::answer, c.status);
         ASSERT_TRUE (server.isListening());
 
         qel::VersionChecker checker (server.getBaseAddress(), true);
@@ -49,6 +62,34 @@ TEST (VersionCheckerServer, RepliesFromALoopbackServer)
 
         EXPECT_EQ (server.getRequestCount(), 1);
         EXPECT_EQ (server.getLastRequestLine(), "GET /latestversions/kolv HTTP/1.1");
+    }
+}
+
+// The site answers at its own address: a redirect is not followed, and a redirecting reply is no
+// version, whatever its body says.
+TEST (VersionCheckerServer, RedirectsAreNotFollowed)
+{
+    const char* statuses[] = { "301 Moved Permanently", "302 Found", "303 See Other",
+                               "307 Temporary Redirect", "308 Permanent Redirect" };
+
+    for (const auto* status : statuses)
+    {
+        SCOPED_TRACE (status);
+        LoopbackServer target ("2");
+        ASSERT_TRUE (target.isListening());
+        LoopbackServer server (
+            "2", LoopbackServer::Behaviour::answer, status,
+            "Location: " + (target.getBaseAddress() + "/latestversions/kolv").toStdString() + "\r\n");
+        ASSERT_TRUE (server.isListening());
+
+        qel::VersionChecker checker (server.getBaseAddress(), true);
+        checker.checkVersion();
+
+        const juce::ScopedReadLock sl (checker.lock);
+        EXPECT_FALSE (checker.updateAvailable);
+        EXPECT_TRUE (checker.latestVersion.isEmpty());
+        EXPECT_EQ (server.getRequestCount(), 1);
+        EXPECT_EQ (target.getRequestCount(), 0);
     }
 }
 
