@@ -1,6 +1,9 @@
 #include "kit/MyAudioProcessor.h"
 
+#include "kit/ValueTreeStreamCheck.h"
+
 #include <cmath>
+#include <exception>
 
 namespace qel
 {
@@ -33,16 +36,24 @@ void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (data == nullptr || sizeInBytes <= 0)
         return;
 
-    juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
-    auto tree = juce::ValueTree::readFromStream (stream);
-
-    // A saved state is exactly one tree: bytes left over mean the data was not ours, even when
-    // its first bytes happened to parse as a tree.
-    if (!tree.isValid() || !stream.isExhausted())
+    // JUCE's reader trusts every count and nesting level of the bytes: it sees only a stream that
+    // holds exactly one tree it can read safely. Bytes left over mean the data was not ours either.
+    if (!ValueTreeStreamCheck::isSafeToRead (data, (size_t) sizeInBytes))
         return;
 
-    replaceNonFiniteValues (tree);
-    apvts.state = tree;
+    // Exceptions must not reach the host; a state too large for the memory left stays unread.
+    try
+    {
+        juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
+        auto tree = juce::ValueTree::readFromStream (stream);
+        jassert (tree.isValid() && stream.isExhausted());
+
+        replaceNonFiniteValues (tree);
+        apvts.state = tree;
+    }
+    catch (const std::exception&)
+    {
+    }
 }
 
 // JUCE's range clamping lets NaN through, and a NaN whole-number setting later becomes INT_MIN:

@@ -27,7 +27,8 @@ public:
 
     // Any host thread.
     void getStateInformation (juce::MemoryBlock& destData) override;
-    // Any host thread; the parameter changes it causes are notified on the calling thread.
+    // Any host thread; allocates; throws nothing. The parameter changes it causes are notified on
+    // the calling thread.
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     /** IDs of the parameters whose changes the derived processor's parameterChanged must see. */
