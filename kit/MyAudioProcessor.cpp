@@ -13,6 +13,7 @@ MyAudioProcessor::MyAudioProcessor (juce::AudioProcessorValueTreeState::Paramete
     : juce::AudioProcessor (buses)
     , apvts (*this, &undoManager, "Parameters", std::move (layout))
 {
+    takeSavedShape();
 }
 
 MyAudioProcessor::~MyAudioProcessor() = default;
@@ -24,9 +25,19 @@ const juce::String MyAudioProcessor::getName() const
 
 void MyAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    // copyState flushes parameter values that have not reached the tree yet.
+    // copyState would flush pending values into the tree through the undo manager, which the message
+    // thread uses at the same time; the parameters' own values are current without that.
     juce::MemoryOutputStream stream (destData, false);
-    apvts.copyState().writeToStream (stream);
+
+    {
+        const juce::ScopedLock lock (savedShapeLock);
+
+        for (auto& [child, value] : savedShape.valueChildren)
+            child.setProperty ("value", value->load(), nullptr);
+
+        savedShape.tree.writeToStream (stream);
+    }
+
     stream.flush();
     destData.setSize (stream.getDataSize());
 }
@@ -50,10 +61,40 @@ void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
         replaceNonFiniteValues (tree);
         apvts.state = tree;
+        takeSavedShape();
     }
     catch (const std::exception&)
     {
     }
+}
+
+void MyAudioProcessor::takeSavedShape()
+{
+    SavedShape shape;
+    shape.tree = apvts.state.createCopy();
+
+    // The parameter state follows the last child that carries a parameter's ID, of whatever type.
+    for (auto* parameter : getParameters())
+    {
+        const auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter);
+
+        if (withId == nullptr)
+            continue;
+
+        for (int i = shape.tree.getNumChildren(); --i >= 0;)
+        {
+            auto child = shape.tree.getChild (i);
+
+            if (child.getProperty ("id").toString() == withId->paramID)
+            {
+                shape.valueChildren.emplace_back (child, apvts.getRawParameterValue (withId->paramID));
+                break;
+            }
+        }
+    }
+
+    const juce::ScopedLock lock (savedShapeLock);
+    std::swap (savedShape, shape);
 }
 
 // JUCE's range clamping lets NaN through, and a NaN whole-number setting later becomes INT_MIN:
