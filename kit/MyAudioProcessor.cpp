@@ -97,6 +97,13 @@ void MyAudioProcessor::takeSavedShape()
     std::swap (savedShape, shape);
 }
 
+void MyAudioProcessor::stopParameterStateTimer()
+{
+    // The parameter state derives from juce::Timer privately and has no call to stop it; a C-style
+    // cast is the one conversion the language allows to an inaccessible base.
+    ((juce::Timer&) apvts).stopTimer();
+}
+
 // JUCE's range clamping lets NaN through, and a NaN whole-number setting later becomes INT_MIN:
 // such a value keeps the parameter's current value instead.
 void MyAudioProcessor::replaceNonFiniteValues (juce::ValueTree& tree) const

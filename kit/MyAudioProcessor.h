@@ -45,6 +45,11 @@ public:
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState apvts;
 
+protected:
+    /** Stops the parameter state's own timer, for a destructor that must stop every timer before
+        its members go. Message thread, or a thread that holds the message manager lock. */
+    void stopParameterStateTimer();
+
 private:
     void replaceNonFiniteValues (juce::ValueTree& tree) const;
     // The thread that constructs or restores; allocates, takes the saved-shape lock.
