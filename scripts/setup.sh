@@ -10,6 +10,7 @@ packages=(
     libasound2-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     xvfb twm
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
