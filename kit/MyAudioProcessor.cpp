@@ -32,8 +32,15 @@ void MyAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     {
         const juce::ScopedLock lock (savedShapeLock);
 
+        // As the parameter state flushes: a value that reads back as the parameter's is kept as it was.
         for (auto& [child, value] : savedShape.valueChildren)
-            child.setProperty ("value", value->load(), nullptr);
+        {
+            const float current = value->load();
+            const auto* saved = child.getPropertyPointer ("value");
+
+            if (saved == nullptr || (float) *saved != current)
+                child.setProperty ("value", current, nullptr);
+        }
 
         savedShape.tree.writeToStream (stream);
     }
