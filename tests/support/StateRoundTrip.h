@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/KolvAudioProcessor.h"
+#include "kit/ValueTreeStreamCheck.h"
 
 #include <cmath>
 #include <memory>
@@ -49,9 +50,20 @@ inline std::string outOfRange (const KolvAudioProcessor& p, const char* which)
     setting of the instance's own, whatever group the fresh instance picked when it was made. */
 inline std::string roundTripProblems (const void* data, size_t size)
 {
+    std::string problems;
+
+    // What the check passes, JUCE must read as exactly one tree.
+    if (qel::ValueTreeStreamCheck::isSafeToRead (data, size))
+    {
+        juce::MemoryInputStream in (data, size, false);
+
+        if (!juce::ValueTree::readFromStream (in).isValid() || !in.isExhausted())
+            problems += "a stream that passed the check is not one tree; ";
+    }
+
     auto first = makeInstance();
     first->setStateInformation (data, (int) size);
-    auto problems = outOfRange (*first, "first");
+    problems += outOfRange (*first, "first");
     const auto saved = stateOf (*first);
 
     auto second = makeInstance();
