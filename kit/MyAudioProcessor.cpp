@@ -64,7 +64,10 @@ void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     {
         juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
         auto tree = juce::ValueTree::readFromStream (stream);
-        jassert (tree.isValid() && stream.isExhausted());
+
+        // The check passes only what reads as exactly one tree; anything else still changes nothing.
+        if (!tree.isValid() || !stream.isExhausted())
+            return;
 
         replaceNonFiniteValues (tree);
         apvts.state = tree;

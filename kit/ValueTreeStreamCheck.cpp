@@ -167,7 +167,7 @@ private:
         return length > 0 && skip (length + 1);
     }
 
-    bool isTerminatedUtf8 (const uint8_t* text, size_t size) const noexcept
+    static bool isTerminatedUtf8 (const uint8_t* text, size_t size) noexcept
     {
         if (size == 0 || text[size - 1] != 0)
             return false;
