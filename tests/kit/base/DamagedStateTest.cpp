@@ -119,8 +119,9 @@ juce::MemoryBlock stateOf (TestProcessor& p)
     return block;
 }
 
-// Each of these once crashed, hung, threw out of the restore or left a state that no later session
-// could read. Now each changes nothing, and the next save still restores.
+// Handed to JUCE's reader, each of these crashes, hangs, throws out of the restore, reaches undefined
+// behaviour or is adopted, some leaving a state no later session can read. None may change anything,
+// and the next save must still restore.
 TEST_P (DamagedStateTest, ChangesNothingAndTheNextSaveStillRestores)
 {
     TestProcessor p;
