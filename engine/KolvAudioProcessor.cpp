@@ -70,7 +70,8 @@ void KolvAudioProcessor::chooseFirstGroupWithRoom()
 
 // The wrapper need not destroy us on the thread that runs the timers. Stopping a timer from another
 // thread does not wait for a callback under way, so there the message thread is held meanwhile
-// (JUCE's Linux VST3 wrapper already holds it, and the lock is re-entrant).
+// (JUCE's Linux VST3 wrapper already holds it, and the lock is re-entrant). The parameter state's
+// timer goes too: the base would stop it only after the lock is gone.
 void KolvAudioProcessor::stopTimers()
 {
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
@@ -81,6 +82,7 @@ void KolvAudioProcessor::stopTimers()
 
     stopTimer();
     processCallManager.stopTimer();
+    stopParameterStateTimer();
 }
 
 void KolvAudioProcessor::stopListening()

@@ -1,6 +1,9 @@
 #include "kit/MyAudioProcessor.h"
 
+#include "kit/ValueTreeStreamCheck.h"
+
 #include <cmath>
+#include <exception>
 
 namespace qel
 {
@@ -10,6 +13,7 @@ MyAudioProcessor::MyAudioProcessor (juce::AudioProcessorValueTreeState::Paramete
     : juce::AudioProcessor (buses)
     , apvts (*this, &undoManager, "Parameters", std::move (layout))
 {
+    takeSavedShape();
 }
 
 MyAudioProcessor::~MyAudioProcessor() = default;
@@ -21,9 +25,26 @@ const juce::String MyAudioProcessor::getName() const
 
 void MyAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    // copyState flushes parameter values that have not reached the tree yet.
+    // copyState would flush pending values into the tree through the undo manager, which the message
+    // thread uses at the same time; the parameters' own values are current without that.
     juce::MemoryOutputStream stream (destData, false);
-    apvts.copyState().writeToStream (stream);
+
+    {
+        const juce::ScopedLock lock (savedShapeLock);
+
+        // As the parameter state flushes: a value that reads back as the parameter's is kept as it was.
+        for (auto& [child, value] : savedShape.valueChildren)
+        {
+            const float current = value->load();
+            const auto* saved = child.getPropertyPointer ("value");
+
+            if (saved == nullptr || (float) *saved != current)
+                child.setProperty ("value", current, nullptr);
+        }
+
+        savedShape.tree.writeToStream (stream);
+    }
+
     stream.flush();
     destData.setSize (stream.getDataSize());
 }
@@ -33,16 +54,64 @@ void MyAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (data == nullptr || sizeInBytes <= 0)
         return;
 
-    juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
-    auto tree = juce::ValueTree::readFromStream (stream);
-
-    // A saved state is exactly one tree: bytes left over mean the data was not ours, even when
-    // its first bytes happened to parse as a tree.
-    if (!tree.isValid() || !stream.isExhausted())
+    // JUCE's reader trusts every count and nesting level of the bytes: it sees only a stream that
+    // holds exactly one tree it can read safely. Bytes left over mean the data was not ours either.
+    if (!ValueTreeStreamCheck::isSafeToRead (data, (size_t) sizeInBytes))
         return;
 
-    replaceNonFiniteValues (tree);
-    apvts.state = tree;
+    // Exceptions must not reach the host; a state too large for the memory left stays unread.
+    try
+    {
+        juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
+        auto tree = juce::ValueTree::readFromStream (stream);
+
+        // The check passes only what reads as exactly one tree; anything else still changes nothing.
+        if (!tree.isValid() || !stream.isExhausted())
+            return;
+
+        replaceNonFiniteValues (tree);
+        apvts.state = tree;
+        takeSavedShape();
+    }
+    catch (const std::exception&)
+    {
+    }
+}
+
+void MyAudioProcessor::takeSavedShape()
+{
+    SavedShape shape;
+    shape.tree = apvts.state.createCopy();
+
+    // The parameter state follows the last child that carries a parameter's ID, of whatever type.
+    for (auto* parameter : getParameters())
+    {
+        const auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter);
+
+        if (withId == nullptr)
+            continue;
+
+        for (int i = shape.tree.getNumChildren(); --i >= 0;)
+        {
+            auto child = shape.tree.getChild (i);
+
+            if (child.getProperty ("id").toString() == withId->paramID)
+            {
+                shape.valueChildren.emplace_back (child, apvts.getRawParameterValue (withId->paramID));
+                break;
+            }
+        }
+    }
+
+    const juce::ScopedLock lock (savedShapeLock);
+    std::swap (savedShape, shape);
+}
+
+void MyAudioProcessor::stopParameterStateTimer()
+{
+    // The parameter state derives from juce::Timer privately and has no call to stop it; a C-style
+    // cast is the one conversion the language allows to an inaccessible base.
+    ((juce::Timer&) apvts).stopTimer();
 }
 
 // JUCE's range clamping lets NaN through, and a NaN whole-number setting later becomes INT_MIN:

@@ -2,6 +2,10 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+#include <utility>
+#include <vector>
+
 namespace qel
 {
 
@@ -25,9 +29,11 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
-    // Any host thread.
+    // Any host thread; takes the saved-shape lock, allocates; touches neither the parameter state's
+    // tree nor the undo manager, so it needs no other thread held.
     void getStateInformation (juce::MemoryBlock& destData) override;
-    // Any host thread; the parameter changes it causes are notified on the calling thread.
+    // Any host thread; allocates, takes the saved-shape lock; throws nothing. The parameter changes it
+    // causes are notified on the calling thread.
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     /** IDs of the parameters whose changes the derived processor's parameterChanged must see. */
@@ -39,8 +45,27 @@ public:
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState apvts;
 
+protected:
+    /** Stops the parameter state's own timer, for a destructor that must stop every timer before
+        its members go. Message thread, or a thread that holds the message manager lock. */
+    void stopParameterStateTimer();
+
 private:
     void replaceNonFiniteValues (juce::ValueTree& tree) const;
+    // The thread that constructs or restores; allocates, takes the saved-shape lock.
+    void takeSavedShape();
+
+    /** What a save writes: a copy of the parameter state's tree as constructed or last restored,
+        and, for each parameter, the child whose "value" follows it. A save fills those values from
+        the parameters themselves, so no other thread's tree or undo history is touched. */
+    struct SavedShape
+    {
+        juce::ValueTree tree;
+        std::vector<std::pair<juce::ValueTree, std::atomic<float>*>> valueChildren;
+    };
+
+    juce::CriticalSection savedShapeLock;
+    SavedShape savedShape; // under savedShapeLock
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyAudioProcessor)
 };

@@ -181,6 +181,61 @@ TEST (ProcessorSoak, AutomationWhileMeasuringLeavesCorrectCurvesAndOneGroupPerIn
     EXPECT_FALSE (b->isGenerator.load());
 }
 
+// A host saves on a thread of its own (an autosave) while the user edits, undoes and the undo set-up
+// opens transactions on the message thread. Under ThreadSanitizer this must report nothing; every
+// save is a whole state, and a save made after an edit holds it.
+TEST (ProcessorSoak, SavingOnAHostThreadWhileTheMessageThreadEditsAndUndoes)
+{
+    auto p = makeInstance();
+    std::atomic<bool> stop{ false };
+    std::atomic<int> saves{ 0 }, wholeSaves{ 0 };
+
+    std::thread host (
+        [&]
+        {
+            while (!stop.load())
+            {
+                juce::MemoryBlock block;
+                p->getStateInformation (block);
+                juce::MemoryInputStream in (block, false);
+                const auto tree = juce::ValueTree::readFromStream (in);
+                wholeSaves += tree.hasType ("Parameters") && tree.getNumChildren() == 13 ? 1 : 0;
+                ++saves;
+            }
+        });
+
+    std::mt19937 random (3);
+    auto pick = [&] (int lo, int hi) { return std::uniform_int_distribution<int> (lo, hi) (random); };
+    const auto end = juce::Time::getMillisecondCounterHiRes() + soakSeconds() * 200.0;
+
+    for (int i = 0; juce::Time::getMillisecondCounterHiRes() < end || saves.load() < 100; ++i)
+    {
+        set (*p, ParamIds::latency, (float) pick (0, 40000));
+        set (*p, ParamIds::maxDb, (float) (6 * pick (1, 10)));
+
+        // The parameter state records edits in the undo history when its timer flushes them.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+
+        if (i % 3 == 0)
+            p->undoManager.beginNewTransaction();
+
+        if (i % 5 == 0)
+            p->undoManager.undo();
+    }
+
+    stop = true;
+    host.join();
+    EXPECT_EQ (wholeSaves.load(), saves.load());
+
+    set (*p, ParamIds::latency, 1234.0f);
+    juce::MemoryBlock last;
+    std::thread ([&] { p->getStateInformation (last); }).join();
+
+    auto q = makeInstance();
+    q->setStateInformation (last.getData(), (int) last.getSize());
+    EXPECT_EQ (value (*q, ParamIds::latency), 1234.0f) << "a save holds the edit made just before it";
+}
+
 // Instances destroyed on a host thread while the message thread runs their timers and the audio
 // thread has just stopped calling them: nothing may run on a destroyed member.
 TEST (ProcessorSoak, DestructionOffTheMessageThreadWhileTimersRun)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace
@@ -147,6 +148,60 @@ TEST (ProcessorBase, NonFiniteRestoredValuesKeepTheCurrentValue)
         restore (p, streamOf (tree));
         EXPECT_EQ (p.value ("GROUP"), 6.0f) << bad;
         EXPECT_EQ (p.value ("LATENCY"), 99.0f) << bad;
+    }
+}
+
+// The save leaves the parameter state's tree and undo history alone, yet writes the same bytes that
+// flushing the parameters into that tree would have given, whatever tree was restored.
+TEST (ProcessorBase, SavesTheBytesOfTheFlushedParameterState)
+{
+    // Every parameter's child, under another root type, in another order and among children and
+    // properties of no parameter; values held as an int, a string and a double that is no float.
+    TestProcessor source;
+    juce::MemoryInputStream in (stateOf (source), true);
+    const auto flushed = juce::ValueTree::readFromStream (in);
+
+    juce::ValueTree shaped ("SomethingElse", { { "note", "kept" } });
+    shaped.appendChild ({ "Other", { { "id", "GROUP" }, { "value", 4 } } }, nullptr);
+
+    for (int i = flushed.getNumChildren(); --i >= 0;)
+        shaped.appendChild (flushed.getChild (i).createCopy(), nullptr);
+
+    shaped.appendChild ({ "Foreign", {}, { juce::ValueTree ("Nested", { { "value", 5 } }) } }, nullptr);
+    shaped.getChildWithProperty ("id", "LATENCY")
+        .setProperty ("value", "17", nullptr)
+        .setProperty ("extra", 1, nullptr);
+    shaped.getChildWithProperty ("id", "MAXDB").setProperty ("value", 12.000000000000002, nullptr);
+    shaped.getChildWithProperty ("id", "UNDERLAY").setProperty ("value", 2, nullptr);
+
+    const struct
+    {
+        const char* what;
+        std::function<void (TestProcessor&)> prepare;
+    } cases[] = {
+        { "as constructed", [] (TestProcessor&) {} },
+        { "after edits",
+          [] (TestProcessor& p)
+          {
+              p.setValue ("GENOUT", -30.0f);
+              p.setValue ("GROUP", 12.0f);
+          } },
+        { "after a restore of another shape", [&] (TestProcessor& p) { restore (p, streamOf (shaped)); } },
+        { "after that restore and edits",
+          [&] (TestProcessor& p)
+          {
+              restore (p, streamOf (shaped));
+              p.setValue ("GROUP", 20.0f);
+              p.setValue ("LATENCY", 5.0f);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        TestProcessor p;
+        c.prepare (p);
+        const auto saved = stateOf (p);
+        EXPECT_EQ (saved, streamOf (p.apvts.copyState())) << c.what;
     }
 }
 

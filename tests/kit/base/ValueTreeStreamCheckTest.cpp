@@ -1,0 +1,234 @@
+#include "kit/ValueTreeStreamCheck.h"
+#include "StreamBytes.h"
+#include "support/TestProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace
+{
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+juce::MemoryBlock streamOf (const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream out;
+    tree.writeToStream (out);
+    return out.getMemoryBlock();
+}
+
+juce::ValueTree chain (int depth)
+{
+    juce::ValueTree root ("T");
+
+    for (auto t = root; --depth > 0;)
+    {
+        t.appendChild (juce::ValueTree ("T"), nullptr);
+        t = t.getChild (0);
+    }
+
+    return root;
+}
+
+/** A root holding one property, its value nested inside `levels` arrays. */
+juce::ValueTree arrayProperty (int levels)
+{
+    juce::var v (1);
+
+    while (--levels >= 0)
+        v = juce::Array<juce::var>{ v };
+
+    return juce::ValueTree ("Parameters", { { "a", v } });
+}
+
+/** A parameter state whose child GROUP holds the given value. */
+juce::ValueTree withChildValue (const juce::var& value, const char* property = "value")
+{
+    juce::ValueTree child ("PARAM", { { "id", "GROUP" }, { property, value } });
+    juce::ValueTree root ("Parameters");
+    root.appendChild (child, nullptr);
+    return root;
+}
+
+juce::MemoryBlock truncated (juce::MemoryBlock b, size_t by)
+{
+    b.setSize (b.getSize() - by);
+    return b;
+}
+
+juce::MemoryBlock extended (juce::MemoryBlock b, char extra)
+{
+    b.append (&extra, 1);
+    return b;
+}
+
+juce::MemoryBlock savedState()
+{
+    TestProcessor p;
+    juce::MemoryBlock b;
+    p.getStateInformation (b);
+    return b;
+}
+
+struct Case
+{
+    const char* name;
+    std::function<juce::MemoryBlock()> make;
+    bool safe;
+};
+
+const Case cases[] = {
+    { "RealSavedState", savedState, true },
+    { "ForeignRootType",
+      [] {
+          return streamOf (juce::ValueTree ("SomethingElse", { { "x", 1 } }));
+      },
+      true },
+    { "EightLevels", [] { return streamOf (chain (8)); }, true },
+    { "NineLevels", [] { return streamOf (chain (9)); }, false },
+    { "ArraysUpToTheEighthLevel", [] { return streamOf (arrayProperty (7)); }, true },
+    { "ArraysBeyondTheEighthLevel", [] { return streamOf (arrayProperty (8)); }, false },
+    { "EveryKindOfValue",
+      []
+      {
+          juce::MemoryBlock blob ("\x00\xff\x01", 3);
+          return streamOf (juce::ValueTree (
+              "Parameters",
+              { { "int", 7 },
+                { "int64", (juce::int64) 1 << 40 },
+                { "bool", true },
+                { "double", -0.25 },
+                { "text", juce::String (juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f\x65 \xe2\x9c\x93 \xf0\x9d\x84\x9e")) },
+                { "binary", blob },
+                { "void", juce::var() },
+                { "undefined", juce::var::undefined() } }));
+      },
+      true },
+    { "NanValueOfAParameterChild", [] { return streamOf (withChildValue (nan)); }, true },
+    { "InfiniteValueOfAParameterChild", [] { return streamOf (withChildValue (-inf)); }, true },
+    { "NanValueOfTheRoot",
+      [] {
+          return streamOf (juce::ValueTree ("Parameters", { { "value", nan } }));
+      },
+      false },
+    { "InfiniteOtherProperty", [] { return streamOf (withChildValue (inf, "other")); }, false },
+    { "NanInsideAnArrayValue", [] { return streamOf (withChildValue (juce::Array<juce::var>{ nan })); },
+      false },
+    { "OneByteLeftOver", [] { return extended (savedState(), 0); }, false },
+    { "LastByteMissing", [] { return truncated (savedState(), 1); }, false },
+    { "Empty", [] { return juce::MemoryBlock(); }, false },
+    { "EmptyTypeName", [] { return StreamBytes().raw ({ 0 }).bytes(); }, false },
+    { "EmptyChildType", [] { return StreamBytes().name ("T").count (0).count (1).raw ({ 0 }).bytes(); },
+      false },
+    { "EmptyPropertyName",
+      [] { return StreamBytes().name ("T").count (1).raw ({ 0 }).var (1).count (0).bytes(); }, false },
+    { "UnterminatedTypeName", [] { return StreamBytes().raw ({ 'T' }).bytes(); }, false },
+    { "OverlongUtf8Name",
+      [] {
+          return StreamBytes().rawName ({ 0xc0, 0xaf }).count (0).count (0).bytes();
+      },
+      false },
+    { "SurrogateInAString",
+      []
+      {
+          return StreamBytes()
+              .name ("T")
+              .count (1)
+              .name ("s")
+              .count (5)
+              .raw ({ 5, 0xed, 0xb2, 0x80, 0 })
+              .count (0)
+              .bytes();
+      },
+      false },
+    { "StringWithoutItsZero",
+      [] {
+          return StreamBytes()
+              .name ("T")
+              .count (1)
+              .name ("s")
+              .count (3)
+              .raw ({ 5, 'a', 'b' })
+              .count (0)
+              .bytes();
+      },
+      false },
+    { "StringWithAZeroInside",
+      [] {
+          return StreamBytes()
+              .name ("T")
+              .count (1)
+              .name ("s")
+              .count (4)
+              .raw ({ 5, 'a', 0, 0 })
+              .count (0)
+              .bytes();
+      },
+      false },
+    { "IntOfTheWrongSize",
+      [] {
+          return StreamBytes().name ("T").count (1).name ("i").count (3).raw ({ 1, 7, 0 }).count (0).bytes();
+      },
+      false },
+    { "UnknownMarker",
+      [] { return StreamBytes().name ("T").count (1).name ("u").count (1).raw ({ 42 }).count (0).bytes(); },
+      false },
+    { "NegativeChildCount", [] { return StreamBytes().name ("T").count (0).count (-1).bytes(); }, false },
+    { "NegativePropertyCount", [] { return StreamBytes().name ("T").count (-1).bytes(); }, false },
+    { "CountOfFiveBytes",
+      [] {
+          return StreamBytes().name ("T").count (0).raw ({ 5, 1, 0, 0, 0, 0 }).bytes();
+      },
+      false },
+    { "CountAboveIntMax",
+      [] {
+          return StreamBytes().name ("T").count (0).raw ({ 4, 0, 0, 0, 0x80 }).bytes();
+      },
+      false },
+    { "MinusZeroCount", [] { return StreamBytes().name ("T").count (0).raw ({ 0x80 }).bytes(); }, true },
+    { "ArraySizeNotItsContent",
+      []
+      {
+          return StreamBytes()
+              .name ("T")
+              .count (1)
+              .name ("a")
+              .count (20)
+              .raw ({ 7 })
+              .count (1)
+              .var (1)
+              .count (0)
+              .bytes();
+      },
+      false },
+};
+
+class StreamCheck : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P (StreamCheck, PassesExactlyTheStreamsJuceReadsSafely)
+{
+    const auto bytes = GetParam().make();
+    EXPECT_EQ (qel::ValueTreeStreamCheck::isSafeToRead (bytes.getData(), bytes.getSize()), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P (ValueTreeStreamCheck, StreamCheck, ::testing::ValuesIn (cases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (ValueTreeStreamCheck, EveryValidTreeItPassesReadsBackAsExactlyOneTree)
+{
+    for (const auto& c : cases)
+    {
+        if (!c.safe)
+            continue;
+
+        const auto bytes = c.make();
+        juce::MemoryInputStream in (bytes, false);
+        EXPECT_TRUE (juce::ValueTree::readFromStream (in).isValid()) << c.name;
+        EXPECT_TRUE (in.isExhausted()) << c.name;
+    }
+}
+} // namespace
