@@ -70,14 +70,17 @@ window_manager_ready() {
         xwininfo -root -children 2> /dev/null | grep -Eq '^ +[1-9][0-9]* child'
 }
 
-# Ends the window manager and the X server of ensure_display and waits until both are gone.
+# Ends the X server and the window manager of ensure_display and waits until both are gone. twm
+# acts on a signal only at its next X event, but ends at once when its server has gone.
 stop_display() {
     local pid
-    for pid in ${twm_pid:-} ${xvfb_pid:-}; do
+    for pid in ${xvfb_pid:-} ${twm_pid:-}; do
         kill "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
     done
-    twm_pid="" xvfb_pid=""
-    [ -n "${display_dir:-}" ] && rm -rf "$display_dir"
+    xvfb_pid="" twm_pid=""
+    if [ -n "${display_dir:-}" ]; then
+        rm -rf "$display_dir"
+    fi
     display_dir=""
 }

@@ -15,13 +15,17 @@ probe='
     root="$(xwininfo -root | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")"
     xmessage -timeout 10 probe 2> /dev/null &
     for _ in $(seq 200); do
-        parent="$(xwininfo -tree -name xmessage 2> /dev/null | sed -n "s/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p")"
+        parent="$(xwininfo -tree -name xmessage 2> /dev/null |
+            sed -n "s/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p")"
         if [ -n "$parent" ] && [ "$parent" != "$root" ]; then
             kill %1
+            wait
             exit 0
         fi
         sleep 0.05
     done
+    kill %1
+    wait
     echo "on display $DISPLAY a new window got no frame: no window manager runs there"
     exit 1
 '
