@@ -15,7 +15,8 @@ echo
 
 "$repo/out/build/tests/host/tonvisor_demo"
 echo
-"$repo/out/build/tests/tonvisor_measure"
-echo
 "$repo/out/build/tests/tonvisor_screenshot" "$repo/out/tonvisor-window.png"
-echo "Window with that measurement (magnitude and phase): $repo/out/tonvisor-window.png"
+echo "Picture of the window measuring the peak below (magnitude and phase): $repo/out/tonvisor-window.png"
+echo
+# Ends with the verdict line, and fails with it.
+"$repo/out/build/tests/tonvisor_measure"

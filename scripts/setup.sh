@@ -9,7 +9,7 @@ packages=(
     fonts-dejavu-core
     libasound2-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
-    xvfb twm xfonts-base xfonts-75dpi
+    xvfb twm x11-utils procps xfonts-base xfonts-75dpi
     clang-14 libclang-rt-14-dev llvm-14
 )
 

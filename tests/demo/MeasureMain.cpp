@@ -1,5 +1,6 @@
-// The README's first command: two instances of the plug-in's own code around a known equaliser
-// peak, as a host runs them, and what they measure next to the filter's exact response.
+// The README's first command ends here: two instances of the plug-in's own code around a known
+// equaliser peak, as a host runs them, what they measure next to the filter's exact response, and
+// the verdict; it fails when the measurement is off by 0.001 dB or more.
 #include "support/ReferenceBiquad.h"
 #include "support/TwoInstanceHarness.h"
 
@@ -13,6 +14,7 @@ int main()
 
     {
         constexpr double sampleRate = 48000.0;
+        constexpr double toleranceDb = 0.001;
         const ReferenceBiquad peak (ReferenceBiquad::Type::peak, sampleRate, 1000.0, 1.0, 6.0);
 
         TwoInstanceHarness pair;
@@ -23,8 +25,10 @@ int main()
         const auto curves = pair.published (pair.second(), 0);
         const int n = ((int) curves.magnitudesDb.size() - 1) * 2;
 
-        std::printf ("Measured: equaliser peak, 1 kHz, +6 dB, Q 1, at %.0f Hz, FFT length %d\n\n", sampleRate,
-                     n);
+        std::printf (
+            "Measured: equaliser peak, 1 kHz, +6 dB, Q 1, at a sample rate of %.0f Hz, FFT length %d "
+            "points\n\n",
+            sampleRate, n);
         std::printf ("  %10s  %14s  %14s  %15s  %15s\n", "frequency", "measured (dB)", "exact (dB)",
                      "measured (deg)", "exact (deg)");
 
@@ -40,14 +44,24 @@ int main()
             const double exactDb = 20.0 * std::log10 (std::abs (exact));
             const double exactDeg = std::arg (exact) * 180.0 / juce::MathConstants<double>::pi;
             const double measuredDeg = curves.phasesRad[(size_t) k] * 180.0 / juce::MathConstants<double>::pi;
-            worstDb = std::max (worstDb, std::abs (curves.magnitudesDb[(size_t) k] - exactDb));
+            // A value that is not a number must fail the verdict, not drop out of the maximum.
+            const double differenceDb = std::abs (curves.magnitudesDb[(size_t) k] - exactDb);
+            worstDb = std::isfinite (differenceDb) ? std::max (worstDb, differenceDb) : HUGE_VAL;
 
             std::printf ("  %7.1f Hz  %14.4f  %14.4f  %15.4f  %15.4f\n", binHz,
                          curves.magnitudesDb[(size_t) k], exactDb, measuredDeg, exactDeg);
         }
 
-        std::printf ("\nLargest magnitude difference: %.6f dB\n", worstDb);
-        result = (n > 0 && worstDb < 1e-3) ? 0 : 1;
+        std::printf ("\nLargest magnitude difference: %.6f dB\n\n", worstDb);
+        result = (n > 0 && worstDb < toleranceDb) ? 0 : 1;
+
+        if (result == 0)
+            std::printf ("The measured peak matches its exact response within %g dB: OK\n", toleranceDb);
+        else if (n <= 0)
+            std::printf ("Nothing was measured: FAILED\n");
+        else
+            std::printf ("The measured peak is %.6f dB off its exact response, more than %g dB: FAILED\n",
+                         worstDb, toleranceDb);
     }
 
     juce::DeletedAtShutdown::deleteAll();

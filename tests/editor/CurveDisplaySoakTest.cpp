@@ -18,6 +18,10 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     auto& window = w.openWindow();
     window.scope.stopTimer(); // ticks are driven below
 
+    // The audio runs on until the display has copied a number of times, however the threads are
+    // scheduled: on a loaded machine the 400 blocks alone can be over before the first copy.
+    constexpr int minimumTicks = 20;
+    std::atomic<int> ticks{ 0 };
     std::atomic<bool> audioDone{ false };
     std::thread audio (
         [&]
@@ -26,7 +30,7 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
             juce::MidiBuffer midi;
             juce::Random random (1);
 
-            for (int block = 0; block < 400; ++block)
+            for (int block = 0; block < 400 || ticks.load() < minimumTicks; ++block)
             {
                 for (int ch = 0; ch < 2; ++ch)
                     for (int i = 0; i < 512; ++i)
@@ -38,7 +42,6 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
             audioDone = true;
         });
 
-    int ticks = 0;
     while (!audioDone.load())
     {
         window.scope.timerCallback();
@@ -51,7 +54,6 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     w.processor->analyzer.runPass();
     window.scope.timerCallback();
 
-    EXPECT_GT (ticks, 0);
     for (const auto* curve :
          { &window.scope.magnitude[0], &window.scope.magnitude[1], &window.scope.phase[0] })
     {

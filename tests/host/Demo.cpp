@@ -11,6 +11,29 @@ int fail (const juce::String& message)
     return 1;
 }
 
+/** A parameter's text with its unit: the host's label, or the unit of a setting whose text has none. */
+juce::String withUnit (const juce::String& name, const juce::String& text, const juce::String& label)
+{
+    if (label.isNotEmpty())
+        return text + " " + label;
+
+    if (name == "Latency")
+        return text + " samples";
+
+    if (name == "FFT Order")
+        return text + " (" + juce::String (1 << text.getIntValue()) + " points)";
+
+    if (name == "Underlay" && text == "0")
+        return text + " (off)";
+
+    return text;
+}
+
+juce::String withUnit (const juce::AudioProcessorParameter& parameter)
+{
+    return withUnit (parameter.getName (100), parameter.getCurrentValueAsText(), parameter.getLabel());
+}
+
 int runDemo (const juce::File& bundle)
 {
     testhost::TestHost host (bundle);
@@ -29,7 +52,7 @@ int runDemo (const juce::File& bundle)
 
     std::cout << "Parameters:\n";
     for (const auto& p : testhost::listParameters (*instance))
-        std::cout << "  " << p.name.paddedRight (' ', 18) << p.text << "\n";
+        std::cout << "  " << p.name.paddedRight (' ', 18) << withUnit (p.name, p.text, p.label) << "\n";
 
     auto* maxDb = testhost::findParameter (*instance, "Max dB");
     if (maxDb == nullptr)
@@ -43,13 +66,13 @@ int runDemo (const juce::File& bundle)
         return fail (error);
 
     testhost::restoreState (*restored, state);
-    const auto restoredText = testhost::findParameter (*restored, "Max dB")->getCurrentValueAsText();
+    const auto restoredText = withUnit (*testhost::findParameter (*restored, "Max dB"));
 
-    std::cout << "\nState round trip: Max dB set to " << maxDb->getCurrentValueAsText() << ", saved ("
+    std::cout << "\nState round trip: Max dB set to " << withUnit (*maxDb) << ", saved ("
               << (int) state.getSize() << " bytes) and restored into a new instance: " << restoredText
               << "\n";
 
-    return restoredText == maxDb->getCurrentValueAsText() ? 0 : fail ("state round trip lost Max dB");
+    return restoredText == withUnit (*maxDb) ? 0 : fail ("state round trip lost Max dB");
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "TestHost.h"
+#include "WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@ namespace
 TEST (BuiltBundleEditor, OpensAndClosesTenTimesInARow)
 {
     if (std::getenv ("DISPLAY") == nullptr)
-        GTEST_SKIP() << "needs an X display (the test script starts Xvfb)";
+        GTEST_SKIP() << "needs an X display (CTest gives this test one of its own)";
+
+    if (const auto problem = testhost::windowManagerProblem(); !problem.empty())
+        FAIL() << problem;
 
     testhost::TestHost host (testhost::TestHost::bundleOfBinary (juce::File (TONVISOR_BUILT_VST3_BINARY)));
     juce::String error;

@@ -114,3 +114,22 @@ std::vector<double> ReferenceBiquad::foldedImpulseResponse (int periodLength, do
 
     throw std::runtime_error ("filter does not decay: not stable");
 }
+
+std::ostream& operator<< (std::ostream& os, ReferenceBiquad::Type type)
+{
+    switch (type)
+    {
+        case ReferenceBiquad::Type::peak:
+            return os << "peak";
+        case ReferenceBiquad::Type::lowShelf:
+            return os << "low shelf";
+        case ReferenceBiquad::Type::highShelf:
+            return os << "high shelf";
+        case ReferenceBiquad::Type::highPass:
+            return os << "high-pass";
+        case ReferenceBiquad::Type::lowPass:
+            return os << "low-pass";
+    }
+
+    return os << "biquad type " << (int) type;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <ostream>
 #include <vector>
 
 /** A second-order filter in double precision, with coefficients from the common audio-EQ cookbook
@@ -41,3 +42,6 @@ private:
     double sampleRate;
     double z1 = 0.0, z2 = 0.0;
 };
+
+/** The type in words ("low shelf"), for test names and messages. */
+std::ostream& operator<< (std::ostream& os, ReferenceBiquad::Type type);

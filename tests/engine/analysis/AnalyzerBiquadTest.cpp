@@ -13,6 +13,11 @@ struct FilterCase
     double frequencyHz, q, gainDb;
 };
 
+void PrintTo (const FilterCase& c, std::ostream* os)
+{
+    *os << c.type << " " << c.frequencyHz << " Hz, Q " << c.q << ", " << c.gainDb << " dB";
+}
+
 const FilterCase filters[] = {
     { "Peak1k", ReferenceBiquad::Type::peak, 1000.0, 1.0, 6.0 },
     { "LowShelf200", ReferenceBiquad::Type::lowShelf, 200.0, 0.707, 6.0 },
@@ -22,6 +27,12 @@ const FilterCase filters[] = {
 };
 
 using BiquadParam = std::tuple<FilterCase, int, double>; // filter, N, sample rate
+
+void PrintTo (const BiquadParam& p, std::ostream* os)
+{
+    PrintTo (std::get<0> (p), os);
+    *os << ", N " << std::get<1> (p) << " at " << std::get<2> (p) << " Hz";
+}
 
 class AnalyzerBiquad : public AnalyzerFixture, public ::testing::WithParamInterface<BiquadParam>
 {

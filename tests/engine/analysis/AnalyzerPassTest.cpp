@@ -35,6 +35,12 @@ struct DelayCase
     int residualDelay; // what the phase must show: -2 pi k d / N
 };
 
+void PrintTo (const DelayCase& c, std::ostream* os)
+{
+    *os << "N " << c.n << ", impulse at " << c.impulseAt << ", LATENCY " << c.latencyOffset << ", delay left "
+        << c.residualDelay;
+}
+
 class AnalyzerDelay : public AnalyzerFixture, public ::testing::WithParamInterface<DelayCase>
 {
 };

@@ -105,6 +105,11 @@ struct EmptyAxisCase
     bool logAxis;
 };
 
+void PrintTo (const EmptyAxisCase& c, std::ostream* os)
+{
+    *os << c.what << " (sample rate " << c.sampleRate << " Hz, " << c.minHz << " to " << c.maxHz << " Hz)";
+}
+
 class AnalyzerEmptyPaths : public AnalyzerPaths, public ::testing::WithParamInterface<EmptyAxisCase>
 {
 };

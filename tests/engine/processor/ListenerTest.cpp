@@ -44,6 +44,11 @@ struct MirrorCase
     float value;
 };
 
+void PrintTo (const MirrorCase& c, std::ostream* os)
+{
+    *os << c.id << " " << c.value;
+}
+
 class SettingsMirror : public ::testing::TestWithParam<MirrorCase>
 {
 };

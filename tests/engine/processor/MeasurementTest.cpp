@@ -87,6 +87,15 @@ struct BiquadCase
     std::vector<int> blockSizes;
 };
 
+void PrintTo (const BiquadCase& c, std::ostream* os)
+{
+    *os << c.type << " " << c.frequencyHz << " Hz, Q " << c.q << ", " << c.gainDb << " dB at " << c.sampleRate
+        << " Hz, N " << (1 << c.fftOrder) << ", blocks of";
+
+    for (const auto size : c.blockSizes)
+        *os << " " << size;
+}
+
 const std::vector<int> changing{ 1, 480, 64, 4096, 17, 8192, 333, 2 };
 
 // Every FFT length at every sample rate once, and every block size at least twice.
@@ -170,6 +179,11 @@ struct DelayCase
     int delay;
     int latency;
 };
+
+void PrintTo (const DelayCase& c, std::ostream* os)
+{
+    *os << "delay " << c.delay << " samples, LATENCY " << c.latency;
+}
 
 class DelayMeasurement : public ::testing::TestWithParam<DelayCase>
 {
