@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite with CTest in three
-# stages: the release build; the engine and window tests under ThreadSanitizer; and every test in a
+# Installs what is missing, builds everything and runs the whole test suite in four stages: with
+# CTest, the release build; the engine and window tests under ThreadSanitizer; and every test in a
 # debug build under AddressSanitizer and UndefinedBehaviorSanitizer, where JUCE's leak detector also
-# runs. Ends with one line per stage and the counts over all stages; fails when any test failed.
+# runs; then the saved-state fuzz target for 60 s. Ends with one line per stage and the counts over
+# all stages; fails when any test failed.
 #
 # scripts/test.sh --repeat N is the flake check: it builds the release and ThreadSanitizer trees and
 # runs their window and soak tests N times each, in parallel as the full run does.
@@ -104,6 +105,8 @@ if [ "$repeat" -eq 0 ]; then
         thread_tests
     stage address "debug build in out/address with AddressSanitizer, UBSan and leak checks; runs every test" \
         address_tests
+    stage fuzz "clang libFuzzer build in out/fuzz; restores arbitrary saved states for 60 s" \
+        bash "$repo/scripts/fuzz.sh" 60
 else
     counts_note=" (each $repeat times)"
     stage release "release build in out/build; runs each window and soak test $repeat times" \
