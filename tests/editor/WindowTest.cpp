@@ -233,6 +233,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is the upper button";
     EXPECT_EQ (&plus->getLookAndFeel(), &window.incDecLookAndFeel);
+    EXPECT_EQ (window.maxDbSlider.getInterval(), 6.0) << "a positive interval, as JUCE's ranges need";
 
     ASSERT_EQ (w.value (ParamIds::maxDb), 12.0f);
     const std::pair<juce::Button*, float> steps[] = {
@@ -251,6 +252,18 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     EXPECT_EQ (window.grid.levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
     EXPECT_EQ (window.toolTip.maxDb, 60.0f);
     EXPECT_EQ (window.toolTip.minDb, -60.0f);
+
+    // A colour change (the host's control highlight) makes the slider build its buttons anew.
+    window.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
+    plus = minus = nullptr;
+    for (auto* child : window.maxDbSlider.getChildren())
+        if (auto* b = dynamic_cast<juce::Button*> (child))
+            (b->getButtonText() == "+" ? plus : minus) = b;
+    ASSERT_NE (plus, nullptr);
+    ASSERT_NE (minus, nullptr);
+    EXPECT_LT (plus->getY(), minus->getY()) << "+ is still the upper button";
+    plus->onClick();
+    EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "and still lowers MAXDB";
 }
 
 TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
