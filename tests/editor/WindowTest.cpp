@@ -471,3 +471,45 @@ TEST (Window, AutomationFromAnotherThreadReachesTheModesThroughTheMessageQueue)
     EXPECT_TRUE (window.scope.isTimerRunning());
     EXPECT_TRUE (w.processor->analyzer.displayActive.load());
 }
+
+TEST (Window, CurvesFollowAnAxisChangeWhileTheHostIsStopped)
+{
+    WindowUnderTest w;
+    w.set (ParamIds::autoOrder, 0.0f); // a lone instance without AUTO measures its input
+    w.set (ParamIds::setGen, 0.0f);
+    w.set (ParamIds::fftOrder, 10.0f);
+    w.processor->setRateAndBufferSizeDetails (48000.0, 1024);
+    w.processor->prepareToPlay (48000.0, 1024); // starts the analysis thread
+    auto& window = w.openWindow();
+
+    // One period with an impulse of 1.0: +12 dB over the -12 dB generator level, the top edge. The
+    // ring's wrap before each block takes the period before it, once the analysis took the last.
+    auto& capture = w.processor->analyzer.captures[0];
+    for (const float level : { 1.0f, 0.0f })
+    {
+        for (int i = 0; i < 100 && capture.ready.load(); ++i)
+            juce::Thread::sleep (5);
+
+        juce::AudioBuffer<float> block (2, 1024);
+        block.clear();
+        block.setSample (0, 0, level);
+        block.setSample (1, 0, level);
+        juce::MidiBuffer midi;
+        w.processor->processBlock (block, midi);
+    }
+
+    // The host stops here: no more blocks.
+    const auto curveTop = [&window] { return window.scope.magnitude[0].path.getBounds().getY(); };
+    const auto drawnAt = [&] (float y)
+    {
+        const auto there = [&]
+        { return !window.scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
+        for (int i = 0; i < 40 && !there(); ++i)
+            pumpMessages (50);
+        return there();
+    };
+    ASSERT_TRUE (drawnAt (0.0f)) << "+12 dB at MAXDB 12, the top edge; drawn at " << curveTop();
+
+    w.set (ParamIds::maxDb, 24.0f); // +12 dB now lies a quarter down: 87 of 348 pixels
+    EXPECT_TRUE (drawnAt (87.0f)) << "redrawn for MAXDB 24 with no new period; drawn at " << curveTop();
+}
