@@ -71,6 +71,7 @@ void AnalyzerGridComponent::updateFrequencyLines (float minHz, float maxHz, bool
         }
     }
 
+    ++linesVersion;
     repaint();
 }
 
@@ -100,6 +101,7 @@ void AnalyzerGridComponent::updateLevelLines (float maxDb)
         t += 0.083333336f;
     } while (t <= 1.0f);
 
+    ++linesVersion;
     repaint();
 }
 
@@ -113,13 +115,44 @@ void AnalyzerGridComponent::resized()
 
     for (auto& line : levelLines)
         line.pixel = height * line.norm;
+
+    ++linesVersion;
 }
 
 void AnalyzerGridComponent::paint (juce::Graphics& g)
 {
-    if (!frequencyRangeValid)
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const Drawing wanted{ linesVersion, showPhase, getWidth(), getHeight(), scale };
+
+    if (wanted.width <= 0 || wanted.height <= 0)
         return;
 
+    if (!(imageHolds == wanted))
+    {
+        const auto imageWidth = juce::jmax (1, juce::roundToInt ((float) wanted.width * scale));
+        const auto imageHeight = juce::jmax (1, juce::roundToInt ((float) wanted.height * scale));
+
+        if (image.getWidth() != imageWidth || image.getHeight() != imageHeight)
+            image = juce::Image (juce::Image::ARGB, imageWidth, imageHeight, true);
+        else
+            image.clear (image.getBounds());
+
+        juce::Graphics imageGraphics (image);
+        imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+        paintLines (imageGraphics);
+        imageHolds = wanted;
+    }
+
+    if (image.getWidth() == wanted.width && image.getHeight() == wanted.height)
+        g.drawImageAt (image, 0, 0);
+    else
+        g.drawImageTransformed (
+            image, juce::AffineTransform::scale ((float) wanted.width / (float) image.getWidth(),
+                                                 (float) wanted.height / (float) image.getHeight()));
+}
+
+void AnalyzerGridComponent::paintLines (juce::Graphics& g) const
+{
     const auto width = getWidth();
     const auto height = getHeight();
 

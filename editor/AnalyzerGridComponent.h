@@ -16,7 +16,8 @@ struct GridLine
 };
 
 /** The frequency and level grid behind the curves. Message thread only; lines and labels are
-    built (and allocated) only when a range changes, never while painting. */
+    built (and allocated) only when a range changes, and drawn into an image of their own once per
+    size, range and phase setting: a repaint of the curves over it only copies that image. */
 class AnalyzerGridComponent : public juce::Component
 {
 public:
@@ -27,7 +28,8 @@ public:
     void resized() override;
 
     /** Rebuilds the frequency lines. A range that is not increasing (or not above 0 Hz on the
-        logarithmic axis) has no scale: the grid then draws nothing until a valid range comes. */
+        logarithmic axis) has no scale: the grid then draws no frequency lines until a valid range
+        comes, and its level lines as always. */
     void updateFrequencyLines (float minHz, float maxHz, bool logAxis);
     void updateLevelLines (float maxDb);
 
@@ -48,7 +50,29 @@ public:
                                               10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
 
 private:
+    void paintLines (juce::Graphics& g) const;
+
     bool frequencyRangeValid = true;
+
+    // The lines drawn once, at the physical scale of the screen they are painted on. They are
+    // drawn again when the lines, showPhase, the size or that scale differ from the drawing's.
+    struct Drawing
+    {
+        juce::uint32 linesVersion = 0;
+        bool showPhase = false;
+        int width = 0, height = 0;
+        float scale = 0.0f;
+
+        bool operator== (const Drawing& other) const noexcept
+        {
+            return linesVersion == other.linesVersion && showPhase == other.showPhase &&
+                   width == other.width && height == other.height && scale == other.scale;
+        }
+    };
+
+    juce::uint32 linesVersion = 0;
+    juce::Image image;
+    Drawing imageHolds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerGridComponent)
 };
