@@ -23,7 +23,9 @@ void SpectrumComponent::rescalePath()
     const auto height = getHeight();
 
     // Scaling to 0 would collapse the path for good, and scaling back from 0 would divide by it.
-    if (width <= 0 || height <= 0 || lastWidth <= 0 || lastHeight <= 0)
+    // Scaling by 1 would change nothing.
+    if (width <= 0 || height <= 0 || lastWidth <= 0 || lastHeight <= 0 ||
+        (width == lastWidth && height == lastHeight))
         return;
 
     const auto sx = (float) width / (float) lastWidth;

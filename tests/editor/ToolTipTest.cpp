@@ -135,6 +135,59 @@ TEST (ReadOutHover, DragOntoTheEdgeOrBeyondHides)
     EXPECT_FALSE (readOut.tip.isHovering);
 }
 
+TEST (ReadOutRepaint, TicksRepaintOnlyTheLinesAndBoxThatChanged)
+{
+    ReadOut readOut (20, 20000, 12, false, false);
+    RepaintRecorder recorder (readOut.tip);
+    auto tick = [&readOut] { ((juce::Timer&) readOut.tip).timerCallback(); }; // the private 40 ms timer
+    auto move = [&readOut] (int x, int y)
+    {
+        readOut.tip.isHovering = true;
+        readOut.tip.updateText (makeMouseEvent (readOut.tip, { x, y }));
+    };
+
+    tick();
+    EXPECT_TRUE (recorder.areas.isEmpty()) << "not hovering: nothing to draw";
+
+    move (100, 200);
+    tick();
+    const auto& areas = recorder.areas;
+    EXPECT_TRUE (areas.containsPoint ({ 600, 200 }) && areas.containsPoint ({ 100, 300 }) &&
+                 areas.containsPoint ({ 391, 10 }))
+        << "the new row, column and box";
+    EXPECT_FALSE (areas.containsPoint ({ 600, 300 })) << "nothing else";
+
+    recorder.areas.clear();
+    tick();
+    EXPECT_TRUE (areas.isEmpty()) << "nothing new: nothing drawn";
+
+    move (120, 200);
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 100, 300 }) && areas.containsPoint ({ 120, 300 }))
+        << "old and new column";
+    EXPECT_TRUE (areas.containsPoint ({ 391, 10 })) << "the box, whose text changed";
+    EXPECT_FALSE (areas.containsPoint ({ 600, 200 })) << "the row stayed";
+
+    recorder.areas.clear();
+    readOut.tip.mouseExit (makeMouseEvent (readOut.tip, { 120, 200 }));
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 600, 200 }) && areas.containsPoint ({ 120, 300 }) &&
+                 areas.containsPoint ({ 391, 10 }))
+        << "hidden: row, column and box go";
+
+    // A paint between two ticks (for a repaint of the curves) can draw a state no tick saw.
+    move (100, 200);
+    tick();
+    move (300, 100);
+    paintToImage (readOut.tip);
+    move (500, 50);
+    recorder.areas.clear();
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 300, 250 }) && areas.containsPoint ({ 700, 100 }))
+        << "the pieces of the state painted in between";
+    EXPECT_TRUE (areas.containsPoint ({ 100, 250 }) && areas.containsPoint ({ 500, 250 }));
+}
+
 // Needs the real pointer: the read-out accepts only events that sit where the pointer is now.
 TEST (ReadOutHover, AcceptsOnlyEventsAtThePointersCurrentPosition)
 {
