@@ -20,12 +20,13 @@ bool AnalyzerToolTip::hasValidFrequencyRange() const noexcept
 
 void AnalyzerToolTip::mouseMove (const juce::MouseEvent& e)
 {
-    // A queued event that the pointer has already left behind would show a stale position.
-    const auto eventPosition = e.getScreenPosition();
+    // A queued event that the pointer has already left behind would show a stale position. The two
+    // are compared in this component's own pixels: under a host's scale factor the event's whole
+    // screen pixel is rounded from its unscaled position and can miss the pointer's by one.
     const auto pointerPosition =
-        juce::Desktop::getInstance().getMainMouseSource().getScreenPosition().roundToInt();
+        getLocalPoint (nullptr, juce::Desktop::getInstance().getMainMouseSource().getScreenPosition());
 
-    if (eventPosition != pointerPosition)
+    if (pointerPosition.roundToInt() != e.getPosition())
         return;
 
     isHovering = true;
