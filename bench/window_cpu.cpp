@@ -4,7 +4,8 @@
 // across the graph over a steady measurement. Each at 807 x 403 and 3840 x 2160, beside a
 // reference measured in the same run: the idle window made to paint itself whole once per tick of
 // a 40 ms and a 50 ms timer. A host's audio thread runs two instances around a peak filter in real
-// time throughout. Needs an X display with a window manager (Xvfb and twm will do) at least
+// time throughout; also what the processors alone cost the message thread with no window open.
+// Needs an X display with a window manager (Xvfb and twm will do) at least
 // 3840 x 2160 large, for the window and for the pointer.
 
 #include "editor/KolvAudioProcessorEditor.h"
@@ -173,9 +174,26 @@ struct WholeWindowRepaint : juce::Timer
     juce::Component& window;
 };
 
+} // namespace
+
+namespace juce
+{
+// JUCE's own message loop step on Linux (juce_linux_Messaging.cpp): dispatches one event, waiting
+// for it when asked to. MessageManager::runDispatchLoopUntil instead wakes every millisecond to
+// look at the clock, which would cost the message thread more than the window does.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace
+{
+/** Runs the message loop as a host's does, asleep until an event comes, for about the given time
+    (the window's timers wake it at least every 50 ms). */
 void pump (int milliseconds)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        juce::dispatchNextMessageOnSystemQueue (false);
 }
 
 /** The message thread's CPU seconds per second over the measured time. */
@@ -215,8 +233,12 @@ const char* nameOf (Case c)
 }
 } // namespace
 
-int main()
+/** Runs every case, or with arguments only the cases whose names contain the first and whose
+    sizes contain the second (for a profiler). */
+int main (int argc, char** argv)
 {
+    const juce::String caseFilter (argc > 1 ? argv[1] : ""), sizeFilter (argc > 2 ? argv[2] : "");
+
     if (std::getenv ("DISPLAY") == nullptr)
     {
         std::fprintf (stderr, "window_cpu needs an X display with a window manager\n");
@@ -238,6 +260,14 @@ int main()
         setParameter (*measuring, ParamIds::showPhase, 1.0f);
         AudioThread audio (*generator, *measuring);
 
+        // What the two processors' own timers cost the message thread with no window open.
+        if (caseFilter.isEmpty())
+        {
+            setParameter (*measuring, ParamIds::fftOrder, 12.0f);
+            pump (1500);
+            std::printf ("window_none_open_cpu_seconds_per_second: %.4f\n", measureMessageThread());
+        }
+
         std::unique_ptr<KolvAudioProcessorEditor> window (
             dynamic_cast<KolvAudioProcessorEditor*> (measuring->createEditor()));
         window->setTopLeftPosition (0, 0);
@@ -252,6 +282,9 @@ int main()
             window->setSize (size.x, size.y);
             const auto label = juce::String (size.x) + "x" + juce::String (size.y);
 
+            if (!label.contains (sizeFilter))
+                continue;
+
             if (screen.getWidth() < size.x || screen.getHeight() < size.y)
             {
                 std::printf ("window_cpu_%s_skipped_screen_too_small: 1\n", label.toRawUTF8());
@@ -260,6 +293,9 @@ int main()
 
             for (const auto c : { Case::reference, Case::idle, Case::changingCurves, Case::movingPointer })
             {
+                if (!juce::String (nameOf (c)).contains (caseFilter))
+                    continue;
+
                 const bool changing = c == Case::changingCurves;
                 setParameter (*measuring, ParamIds::fftOrder, changing ? 10.0f : 12.0f);
                 audio.noise = changing;

@@ -8,8 +8,18 @@ SpectrumComponent::~SpectrumComponent() = default;
 
 void SpectrumComponent::paint (juce::Graphics& g)
 {
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (!(path == outlineOf && strokeType == outlineStroke && scale == outlineScale))
+    {
+        strokeType.createStrokedPath (outline, path, {}, scale);
+        outlineOf = path;
+        outlineStroke = strokeType;
+        outlineScale = scale;
+    }
+
     g.setColour (colour);
-    g.strokePath (path, strokeType);
+    g.fillPath (outline);
 }
 
 void SpectrumComponent::resized()

@@ -108,6 +108,30 @@ TEST (SpectrumComponent, PathWithNonFinitePointsIsDropped)
     EXPECT_TRUE (curve.path.isEmpty());
 }
 
+TEST (SpectrumComponent, PaintsWhatThePathHoldsNowAfterEveryChange)
+{
+    SpectrumComponent curve;
+    curve.colour = juce::Colours::white;
+    curve.setSize (100, 40);
+
+    for (const float y : { 0.25f, 0.75f, 0.25f })
+    {
+        curve.path = unitLine (y);
+        curve.lastWidth = curve.lastHeight = 1;
+        curve.rescalePath();
+        const auto image = paintToImage (curve);
+        const auto row = (int) (40.0f * y); // the 2-pixel stroke covers the rows either side of y
+        EXPECT_EQ (image.getPixelAt (50, row).getARGB(), 0xffffffffu) << "curve at y " << y;
+        EXPECT_EQ (image.getPixelAt (50, 40 - row).getARGB(), 0xff000000u) << "nothing at the other y";
+    }
+
+    curve.strokeType.setStrokeThickness (6.0f);
+    EXPECT_EQ (paintToImage (curve).getPixelAt (50, 12).getARGB(), 0xffffffffu) << "a thicker stroke";
+
+    curve.path.clear();
+    EXPECT_EQ (paintToImage (curve).getPixelAt (50, 10).getARGB(), 0xff000000u) << "an empty path";
+}
+
 TEST (CurveColours, FollowTheDerivationFromLightGreen)
 {
     struct Case
