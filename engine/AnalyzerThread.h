@@ -153,8 +153,8 @@ public:
             // come while the host has stopped.
             if (captures[(size_t) c].ready.load (std::memory_order_acquire))
                 pathsChanged |= analyseChannel (c, pass);
-            else if (displayActive.load() && followsOldAxes (c, pass.axes))
-                pathsChanged |= buildPaths (c, analysedBins[(size_t) c] - 1, pass);
+            else if (displayActive.load())
+                pathsChanged |= followNewAxes (c, pass);
         }
 
         if (pathsChanged)
@@ -363,15 +363,24 @@ private:
 
         sharedState->publishResults (pass.group, c, mags, phs, bins, ownerGroup);
         analysedBins[(size_t) c] = bins;
+        analysedRate[(size_t) c] = pass.axes.sampleRate;
 
         return displayActive.load() && buildPaths (c, bins - 1, pass);
     }
 
-    /** Whether channel c's paths were built from results with axes other than these. */
-    bool followsOldAxes (int c, const CurveAxes& axes) const noexcept
+    /** Rebuilds channel c's paths from its last results when they were built with other axes;
+        true when a path changed. The results keep the sample rate they were measured at. */
+    bool followNewAxes (int c, const PassSettings& pass)
     {
         const auto i = (size_t) c;
-        return pathsBuilt[i] && analysedBins[i] > 0 && pathAxes[i] != axes;
+
+        if (!pathsBuilt[i] || analysedBins[i] == 0)
+            return false;
+
+        auto rebuild = pass;
+        rebuild.axes.sampleRate = analysedRate[i];
+
+        return pathAxes[i] != rebuild.axes && buildPaths (c, analysedBins[i] - 1, rebuild);
     }
 
     /** Moves a response whose impulse arrived `offset` samples late to index 0. */
@@ -453,6 +462,7 @@ private:
 
     // Analysis thread only: what the last results and paths of each channel were made with.
     std::array<int, NumChannels> analysedBins{}; // 0 until a period was analysed
+    std::array<float, NumChannels> analysedRate{};
     std::array<bool, NumChannels> pathsBuilt{};
     std::array<CurveAxes, NumChannels> pathAxes{};
     juce::Path scratchPath;

@@ -319,3 +319,22 @@ TEST_F (AnalyzerPaths, PassesThatBuildTheSamePathsAgainCountNoChange)
     analyzer->runPass();
     EXPECT_EQ (analyzer->pathsVersion, version + 1) << "6 dB more";
 }
+
+TEST_F (AnalyzerPaths, RebuiltPathsKeepTheSampleRateTheResultsWereMeasuredAt)
+{
+    capture (0, impulse (1024, 3, 1.0f));
+    analyzer->runPass();
+    const auto results = published (1, 0);
+    const auto version = analyzer->pathsVersion;
+
+    analyzer->sampleRate = 96000.0f; // prepared anew; no period at the new rate yet
+    analyzer->runPass();
+    EXPECT_EQ (analyzer->pathsVersion, version) << "the same axes: nothing to redraw";
+
+    setParameter (ParamIds::maxDb, 24.0f);
+    analyzer->runPass();
+    juce::Path expected;
+    KolvAnalyzer::buildCurvePath (expected, results.magnitudes.data(), 512,
+                                  { 48000.0f, 20.0f, 20000.0f, 24.0f, true }, CurveKind::magnitude);
+    EXPECT_EQ (analyzer->magnitudePaths[0], expected) << "bins of the 48 kHz period at 48 kHz";
+}
