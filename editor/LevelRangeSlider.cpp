@@ -11,7 +11,11 @@ int connectedEdgesOf (const juce::Button& button)
 }
 } // namespace
 
-LevelRangeSlider::LevelRangeSlider() = default;
+LevelRangeSlider::LevelRangeSlider()
+{
+    // MAXDB changes by its buttons only; a wheel turned over them does nothing.
+    setScrollWheelEnabled (false);
+}
 
 LevelRangeSlider::~LevelRangeSlider() = default;
 

@@ -1,3 +1,4 @@
+#include "EditorTestHelpers.h"
 #include "WindowFixture.h"
 
 #include "support/ImageSampler.h"
@@ -264,6 +265,11 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is still the upper button";
     plus->onClick();
     EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "and still lowers MAXDB";
+
+    juce::MouseWheelDetails wheel{};
+    wheel.deltaY = 0.5f;
+    window.maxDbSlider.mouseWheelMove (makeMouseEvent (window.maxDbSlider, { 10, 100 }), wheel);
+    EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "the wheel leaves MAXDB alone";
 }
 
 TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
