@@ -123,38 +123,20 @@ void AnalyzerGridComponent::paint (juce::Graphics& g)
 {
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const Drawing wanted{ linesVersion, showPhase, getWidth(), getHeight(), scale };
+    const bool drawingLabels = !(labelsHold == wanted);
 
-    if (wanted.width <= 0 || wanted.height <= 0)
-        return;
+    if (drawingLabels)
+        labelImages.clear();
 
-    if (!(imageHolds == wanted))
-    {
-        const auto imageWidth = juce::jmax (1, juce::roundToInt ((float) wanted.width * scale));
-        const auto imageHeight = juce::jmax (1, juce::roundToInt ((float) wanted.height * scale));
-
-        if (image.getWidth() != imageWidth || image.getHeight() != imageHeight)
-            image = juce::Image (juce::Image::ARGB, imageWidth, imageHeight, true);
-        else
-            image.clear (image.getBounds());
-
-        juce::Graphics imageGraphics (image);
-        imageGraphics.addTransform (juce::AffineTransform::scale (scale));
-        paintLines (imageGraphics);
-        imageHolds = wanted;
-    }
-
-    if (image.getWidth() == wanted.width && image.getHeight() == wanted.height)
-        g.drawImageAt (image, 0, 0);
-    else
-        g.drawImageTransformed (
-            image, juce::AffineTransform::scale ((float) wanted.width / (float) image.getWidth(),
-                                                 (float) wanted.height / (float) image.getHeight()));
+    paintGrid (g, drawingLabels, scale);
+    labelsHold = wanted;
 }
 
-void AnalyzerGridComponent::paintLines (juce::Graphics& g) const
+void AnalyzerGridComponent::paintGrid (juce::Graphics& g, bool drawingLabels, float scale)
 {
     const auto width = getWidth();
     const auto height = getHeight();
+    size_t next = 0;
 
     g.setColour (lineColour);
 
@@ -166,7 +148,8 @@ void AnalyzerGridComponent::paintLines (juce::Graphics& g) const
             g.drawVerticalLine (x, 0.0f, (float) height);
 
         if (line.label.isNotEmpty())
-            g.drawText (line.label, x + 1, height - 12, 100, 10, juce::Justification::left, true);
+            paintLabel (g, line.label, { x + 1, height - 12, 100, 10 }, juce::Justification::left, lineColour,
+                        drawingLabels, scale, next);
     }
 
     for (const auto& line : levelLines)
@@ -181,15 +164,48 @@ void AnalyzerGridComponent::paintLines (juce::Graphics& g) const
             g.drawHorizontalLine (y, 0.0f, (float) width);
 
         if (line.label.isNotEmpty())
-        {
-            g.setColour (levelLabelColour);
-            g.drawText (line.label, upperHalf ? 6 : 1, textY, 100, 10, juce::Justification::left, true);
-        }
+            paintLabel (g, line.label, { upperHalf ? 6 : 1, textY, 100, 10 }, juce::Justification::left,
+                        levelLabelColour, drawingLabels, scale, next);
 
         if (showPhase && line.secondLabel.isNotEmpty())
-        {
-            g.setColour (degreeLabelColour);
-            g.drawText (line.secondLabel, width - 101, textY, 100, 10, juce::Justification::right, true);
-        }
+            paintLabel (g, line.secondLabel, { width - 101, textY, 100, 10 }, juce::Justification::right,
+                        degreeLabelColour, drawingLabels, scale, next);
     }
+}
+
+void AnalyzerGridComponent::paintLabel (juce::Graphics& g, const juce::String& text,
+                                        juce::Rectangle<int> textArea, juce::Justification justification,
+                                        juce::Colour colour, bool drawingLabels, float scale, size_t& next)
+{
+    if (drawingLabels)
+    {
+        // The text stands 2 pixels above and below its 10-pixel line (it is not clipped to it),
+        // and its edges reach a little further.
+        LabelImage label;
+        label.area = textArea.expanded (2, 4);
+        label.image = juce::Image (
+            juce::Image::ARGB, juce::jmax (1, juce::roundToInt ((float) label.area.getWidth() * scale)),
+            juce::jmax (1, juce::roundToInt ((float) label.area.getHeight() * scale)), true);
+        juce::Graphics labelGraphics (label.image);
+        labelGraphics.addTransform (juce::AffineTransform::scale (scale));
+        labelGraphics.setOrigin (-label.area.getPosition());
+        labelGraphics.setColour (colour);
+        labelGraphics.drawText (text, textArea, justification, true);
+        labelImages.push_back (std::move (label));
+    }
+
+    if (next >= labelImages.size())
+        return;
+
+    // An image is drawn at the current colour's opacity: the lines' colour, set here, is opaque.
+    const auto& label = labelImages[next++];
+
+    if (label.image.getWidth() == label.area.getWidth() && label.image.getHeight() == label.area.getHeight())
+        g.drawImageAt (label.image, label.area.getX(), label.area.getY());
+    else
+        g.drawImageTransformed (
+            label.image,
+            juce::AffineTransform::scale ((float) label.area.getWidth() / (float) label.image.getWidth(),
+                                          (float) label.area.getHeight() / (float) label.image.getHeight())
+                .translated (label.area.getPosition().toFloat()));
 }

@@ -16,8 +16,9 @@ struct GridLine
 };
 
 /** The frequency and level grid behind the curves. Message thread only; lines and labels are
-    built (and allocated) only when a range changes, and drawn into an image of their own once per
-    size, range and phase setting: a repaint of the curves over it only copies that image. */
+    built (and allocated) only when a range changes, and each label's text is drawn into a small
+    image of its own once per size, range and phase setting: a repaint of the curves over the grid
+    fills its 1-pixel lines and copies those images, and draws no text. */
 class AnalyzerGridComponent : public juce::Component
 {
 public:
@@ -50,12 +51,8 @@ public:
                                               10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
 
 private:
-    void paintLines (juce::Graphics& g) const;
-
-    bool frequencyRangeValid = true;
-
-    // The lines drawn once, at the physical scale of the screen they are painted on. They are
-    // drawn again when the lines, showPhase, the size or that scale differ from the drawing's.
+    /** What the labels' images were drawn for: they are drawn again when the lines, showPhase,
+        the size or the physical scale of the screen differ. */
     struct Drawing
     {
         juce::uint32 linesVersion = 0;
@@ -70,9 +67,24 @@ private:
         }
     };
 
+    /** One label's text, drawn at the physical scale over the area it covers. */
+    struct LabelImage
+    {
+        juce::Rectangle<int> area;
+        juce::Image image;
+    };
+
+    /** Draws the lines and copies each label's image over them, line by line as text would be
+        drawn there; with drawingLabels, the images are drawn anew first. */
+    void paintGrid (juce::Graphics& g, bool drawingLabels, float scale);
+    void paintLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> textArea,
+                     juce::Justification justification, juce::Colour colour, bool drawingLabels, float scale,
+                     size_t& next);
+
+    bool frequencyRangeValid = true;
     juce::uint32 linesVersion = 0;
-    juce::Image image;
-    Drawing imageHolds;
+    std::vector<LabelImage> labelImages;
+    Drawing labelsHold;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerGridComponent)
 };

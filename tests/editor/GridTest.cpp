@@ -261,3 +261,50 @@ TEST (GridInvalidRange, MinimumAtOrAboveMaximumDrawsLevelLinesButNoFrequencyLine
             EXPECT_FALSE (anyPixel ({ 110, 330, 560, 16 }, notBlack)) << range << ", no frequency label";
         }
 }
+
+TEST (GridPaint, ARepaintCopiesTheLabelsAndDrawsNoText)
+{
+    struct GlyphCounter : juce::LowLevelGraphicsSoftwareRenderer
+    {
+        using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+        void drawGlyph (int glyphNumber, const juce::AffineTransform& t) override
+        {
+            ++glyphs;
+            juce::LowLevelGraphicsSoftwareRenderer::drawGlyph (glyphNumber, t);
+        }
+
+        int glyphs = 0;
+    };
+
+    AnalyzerGridComponent grid;
+    grid.setSize (782, 348);
+    grid.showPhase = true;
+    grid.updateFrequencyLines (20.0f, 20000.0f, true);
+    grid.updateLevelLines (12.0f);
+
+    auto greenish = [] (juce::Colour c)
+    { return c.getGreen() > c.getRed() + 30 && c.getGreen() > c.getBlue() + 30; };
+    auto anyPixel = [] (const juce::Image& img, juce::Rectangle<int> area, auto predicate)
+    {
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (predicate (img.getPixelAt (x, y)))
+                    return true;
+        return false;
+    };
+
+    for (const int height : { 348, 348, 500 })
+    {
+        grid.setSize (782, height);
+        juce::Image image (juce::Image::ARGB, 782, height, true);
+        GlyphCounter context (image);
+        juce::Graphics g (context);
+        g.fillAll (juce::Colours::black);
+        grid.paintEntireComponent (g, true);
+
+        EXPECT_EQ (context.glyphs, 0) << "height " << height << ": no text drawn on the screen";
+        EXPECT_TRUE (anyPixel (image, { 1, height - 12, 40, 12 }, greenish))
+            << "height " << height << ": the -12 dB label above the bottom line";
+    }
+}
