@@ -3,6 +3,11 @@
 // the same run while the analysis threads, the message thread's timers and automation run. Also
 // counts the heap allocations made inside processBlock once running and in the first blocks after a
 // group move (there must be none).
+//
+// The free-running runs change the FFT length all the time. The runs at one FFT length pace the
+// blocks in real time, as a host does, so that the analysis thread consumes periods at its own rate
+// and the blocks that take a snapshot of a period are as frequent as in use: the largest blocks and
+// the 99.9th percentile then show the cost of that snapshot.
 
 #include "engine/KolvAudioProcessor.h"
 
@@ -166,7 +171,9 @@ void setParameter (KolvAudioProcessor& p, const char* id, float value)
 // allocate either. Returns the allocations made inside processBlock in the first cycles after it.
 long allocationsRightAfterAMove (KolvAudioProcessor& generator, KolvAudioProcessor& measuring, int blockSize)
 {
-    constexpr int freshGroup = 40;
+    // Each run moves into a slot of its own, never used before in this process.
+    static int freshGroup = 39;
+    ++freshGroup;
 
     for (auto* p : { &generator, &measuring })
         setParameter (*p, ParamIds::group, (float) freshGroup);
@@ -193,8 +200,17 @@ long allocationsRightAfterAMove (KolvAudioProcessor& generator, KolvAudioProcess
     return allocationsInProcessBlock.load() - before;
 }
 
-void measure (int blockSize)
+struct Run
 {
+    int blockSize = 64;
+    int fftOrder = 0; // 0: automation changes the FFT order as it goes
+    int blocks = numBlocks;
+    bool realTime = false;
+};
+
+void measure (const Run& run)
+{
+    const int blockSize = run.blockSize;
     auto generator = makeInstance();
     auto measuring = makeInstance();
 
@@ -204,8 +220,11 @@ void measure (int blockSize)
         p->prepareToPlay (sampleRate, blockSize);
     }
 
-    std::vector<double> generatorNs ((size_t) numBlocks), measuringNs ((size_t) numBlocks),
-        copyNs ((size_t) numBlocks);
+    if (run.fftOrder != 0)
+        setParameter (*generator, ParamIds::fftOrder, (float) run.fftOrder);
+
+    const auto blocks = (size_t) run.blocks;
+    std::vector<double> generatorNs (blocks), measuringNs (blocks), copyNs (blocks);
     std::atomic<bool> done{ false };
 
     std::thread automation (
@@ -219,7 +238,8 @@ void measure (int blockSize)
                 auto& p = pick (0, 1) == 0 ? *generator : *measuring;
                 setParameter (p, ParamIds::genOut, (float) pick (-60, 0));
                 setParameter (p, ParamIds::latency, (float) pick (0, 32768));
-                setParameter (p, ParamIds::fftOrder, (float) pick (13, 15));
+                if (run.fftOrder == 0)
+                    setParameter (p, ParamIds::fftOrder, (float) pick (13, 15));
                 std::this_thread::sleep_for (std::chrono::milliseconds (1));
             }
         });
@@ -252,12 +272,27 @@ void measure (int blockSize)
                 }
             };
 
+            const auto blockDuration = std::chrono::duration_cast<Clock::duration> (
+                std::chrono::duration<double> (blockSize / sampleRate));
+            auto deadline = Clock::now();
+
+            auto paced = [&] (int index)
+            {
+                cycle (index);
+
+                if (run.realTime)
+                {
+                    deadline += blockDuration;
+                    std::this_thread::sleep_until (deadline);
+                }
+            };
+
             // Roles settle within two cycles; the warm-up also lets every lazily built object exist.
             for (int i = 0; i < 2000; ++i)
-                cycle (-1);
+                paced (-1);
 
-            for (int i = 0; i < numBlocks; ++i)
-                cycle (i);
+            for (int i = 0; i < run.blocks; ++i)
+                paced (i);
 
             done = true;
         });
@@ -272,10 +307,21 @@ void measure (int blockSize)
     const auto g = statsOf (generatorNs), m = statsOf (measuringNs), c = statsOf (copyNs);
     const bool rolesRight = generator->isGenerator.load() && !measuring->isGenerator.load();
 
-    const auto line = [blockSize, budgetNs] (const char* name, double ns)
-    { std::printf ("%s_%d_percent_of_budget: %.4f\n", name, blockSize, 100.0 * ns / budgetNs); };
+    auto label = juce::String (blockSize);
 
-    std::printf ("process_block_%d_roles_settled: %d\n", blockSize, rolesRight ? 1 : 0);
+    if (run.fftOrder != 0)
+        label << "_fft" << (1 << run.fftOrder);
+
+    if (run.realTime)
+        label << "_realtime";
+
+    const auto line = [&label, budgetNs] (const char* name, double ns)
+    { std::printf ("%s_%s_percent_of_budget: %.4f\n", name, label.toRawUTF8(), 100.0 * ns / budgetNs); };
+
+    if (run.fftOrder != 0)
+        std::printf ("blocks_measured_%s: %d\n", label.toRawUTF8(), run.blocks);
+
+    std::printf ("process_block_%s_roles_settled: %d\n", label.toRawUTF8(), rolesRight ? 1 : 0);
     line ("process_block_generator_median", g.median);
     line ("process_block_generator_p99.9", g.permille999);
     line ("process_block_generator_max", g.maximum);
@@ -285,9 +331,20 @@ void measure (int blockSize)
     line ("block_copy_median", c.median);
     line ("block_copy_p99.9", c.permille999);
     line ("block_copy_max", c.maximum);
-    std::printf ("process_block_generator_median_to_copy_ratio_%d: %.2f\n", blockSize, g.median / c.median);
-    std::printf ("process_block_measuring_median_to_copy_ratio_%d: %.2f\n", blockSize, m.median / c.median);
-    std::printf ("heap_allocations_in_process_block_after_group_move_%d: %ld\n", blockSize,
+    std::printf ("process_block_generator_median_to_copy_ratio_%s: %.2f\n", label.toRawUTF8(),
+                 g.median / c.median);
+    std::printf ("process_block_measuring_median_to_copy_ratio_%s: %.2f\n", label.toRawUTF8(),
+                 m.median / c.median);
+
+    if (run.fftOrder != 0)
+    {
+        std::printf ("process_block_measuring_p99.9_%s_us: %.2f\n", label.toRawUTF8(),
+                     m.permille999 * 1.0e-3);
+        std::printf ("process_block_measuring_max_%s_us: %.2f\n", label.toRawUTF8(), m.maximum * 1.0e-3);
+        std::printf ("block_copy_max_%s_us: %.2f\n", label.toRawUTF8(), c.maximum * 1.0e-3);
+    }
+
+    std::printf ("heap_allocations_in_process_block_after_group_move_%s: %ld\n", label.toRawUTF8(),
                  allocationsRightAfterAMove (*generator, *measuring, blockSize));
 }
 } // namespace
@@ -296,8 +353,13 @@ int main()
 {
     const juce::ScopedJuceInitialiser_GUI juce;
     std::printf ("blocks_measured_per_size: %d\n", numBlocks);
-    measure (64);
-    measure (512);
+    measure ({ 64 });
+    measure ({ 512 });
+
+    // 15 s of real time each.
+    for (const int order : { 10, 13, 15 })
+        measure ({ 64, order, 11250, true });
+
     std::printf ("heap_allocations_in_process_block: %ld\n", allocationsInProcessBlock.load());
     juce::DeletedAtShutdown::deleteAll();
     return allocationsInProcessBlock.load() == 0 ? 0 : 1;

@@ -71,6 +71,7 @@ void AnalyzerGridComponent::updateFrequencyLines (float minHz, float maxHz, bool
         }
     }
 
+    ++linesVersion;
     repaint();
 }
 
@@ -100,6 +101,7 @@ void AnalyzerGridComponent::updateLevelLines (float maxDb)
         t += 0.083333336f;
     } while (t <= 1.0f);
 
+    ++linesVersion;
     repaint();
 }
 
@@ -113,15 +115,28 @@ void AnalyzerGridComponent::resized()
 
     for (auto& line : levelLines)
         line.pixel = height * line.norm;
+
+    ++linesVersion;
 }
 
 void AnalyzerGridComponent::paint (juce::Graphics& g)
 {
-    if (!frequencyRangeValid)
-        return;
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const Drawing wanted{ linesVersion, showPhase, getWidth(), getHeight(), scale };
+    const bool drawingLabels = !(labelsHold == wanted);
 
+    if (drawingLabels)
+        labelImages.clear();
+
+    paintGrid (g, drawingLabels, scale);
+    labelsHold = wanted;
+}
+
+void AnalyzerGridComponent::paintGrid (juce::Graphics& g, bool drawingLabels, float scale)
+{
     const auto width = getWidth();
     const auto height = getHeight();
+    size_t next = 0;
 
     g.setColour (lineColour);
 
@@ -133,7 +148,8 @@ void AnalyzerGridComponent::paint (juce::Graphics& g)
             g.drawVerticalLine (x, 0.0f, (float) height);
 
         if (line.label.isNotEmpty())
-            g.drawText (line.label, x + 1, height - 12, 100, 10, juce::Justification::left, true);
+            paintLabel (g, line.label, { x + 1, height - 12, 100, 10 }, juce::Justification::left, lineColour,
+                        drawingLabels, scale, next);
     }
 
     for (const auto& line : levelLines)
@@ -148,15 +164,48 @@ void AnalyzerGridComponent::paint (juce::Graphics& g)
             g.drawHorizontalLine (y, 0.0f, (float) width);
 
         if (line.label.isNotEmpty())
-        {
-            g.setColour (levelLabelColour);
-            g.drawText (line.label, upperHalf ? 6 : 1, textY, 100, 10, juce::Justification::left, true);
-        }
+            paintLabel (g, line.label, { upperHalf ? 6 : 1, textY, 100, 10 }, juce::Justification::left,
+                        levelLabelColour, drawingLabels, scale, next);
 
         if (showPhase && line.secondLabel.isNotEmpty())
-        {
-            g.setColour (degreeLabelColour);
-            g.drawText (line.secondLabel, width - 101, textY, 100, 10, juce::Justification::right, true);
-        }
+            paintLabel (g, line.secondLabel, { width - 101, textY, 100, 10 }, juce::Justification::right,
+                        degreeLabelColour, drawingLabels, scale, next);
     }
+}
+
+void AnalyzerGridComponent::paintLabel (juce::Graphics& g, const juce::String& text,
+                                        juce::Rectangle<int> textArea, juce::Justification justification,
+                                        juce::Colour colour, bool drawingLabels, float scale, size_t& next)
+{
+    if (drawingLabels)
+    {
+        // The text stands 2 pixels above and below its 10-pixel line (it is not clipped to it),
+        // and its edges reach a little further.
+        LabelImage label;
+        label.area = textArea.expanded (2, 4);
+        label.image = juce::Image (
+            juce::Image::ARGB, juce::jmax (1, juce::roundToInt ((float) label.area.getWidth() * scale)),
+            juce::jmax (1, juce::roundToInt ((float) label.area.getHeight() * scale)), true);
+        juce::Graphics labelGraphics (label.image);
+        labelGraphics.addTransform (juce::AffineTransform::scale (scale));
+        labelGraphics.setOrigin (-label.area.getPosition());
+        labelGraphics.setColour (colour);
+        labelGraphics.drawText (text, textArea, justification, true);
+        labelImages.push_back (std::move (label));
+    }
+
+    if (next >= labelImages.size())
+        return;
+
+    // An image is drawn at the current colour's opacity: the lines' colour, set here, is opaque.
+    const auto& label = labelImages[next++];
+
+    if (label.image.getWidth() == label.area.getWidth() && label.image.getHeight() == label.area.getHeight())
+        g.drawImageAt (label.image, label.area.getX(), label.area.getY());
+    else
+        g.drawImageTransformed (
+            label.image,
+            juce::AffineTransform::scale ((float) label.area.getWidth() / (float) label.image.getWidth(),
+                                          (float) label.area.getHeight() / (float) label.image.getHeight())
+                .translated (label.area.getPosition().toFloat()));
 }

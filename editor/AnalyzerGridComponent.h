@@ -16,7 +16,9 @@ struct GridLine
 };
 
 /** The frequency and level grid behind the curves. Message thread only; lines and labels are
-    built (and allocated) only when a range changes, never while painting. */
+    built (and allocated) only when a range changes, and each label's text is drawn into a small
+    image of its own once per size, range and phase setting: a repaint of the curves over the grid
+    fills its 1-pixel lines and copies those images, and draws no text. */
 class AnalyzerGridComponent : public juce::Component
 {
 public:
@@ -27,7 +29,8 @@ public:
     void resized() override;
 
     /** Rebuilds the frequency lines. A range that is not increasing (or not above 0 Hz on the
-        logarithmic axis) has no scale: the grid then draws nothing until a valid range comes. */
+        logarithmic axis) has no scale: the grid then draws no frequency lines until a valid range
+        comes, and its level lines as always. */
     void updateFrequencyLines (float minHz, float maxHz, bool logAxis);
     void updateLevelLines (float maxDb);
 
@@ -48,7 +51,40 @@ public:
                                               10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
 
 private:
+    /** What the labels' images were drawn for: they are drawn again when the lines, showPhase,
+        the size or the physical scale of the screen differ. */
+    struct Drawing
+    {
+        juce::uint32 linesVersion = 0;
+        bool showPhase = false;
+        int width = 0, height = 0;
+        float scale = 0.0f;
+
+        bool operator== (const Drawing& other) const noexcept
+        {
+            return linesVersion == other.linesVersion && showPhase == other.showPhase &&
+                   width == other.width && height == other.height && scale == other.scale;
+        }
+    };
+
+    /** One label's text, drawn at the physical scale over the area it covers. */
+    struct LabelImage
+    {
+        juce::Rectangle<int> area;
+        juce::Image image;
+    };
+
+    /** Draws the lines and copies each label's image over them, line by line as text would be
+        drawn there; with drawingLabels, the images are drawn anew first. */
+    void paintGrid (juce::Graphics& g, bool drawingLabels, float scale);
+    void paintLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> textArea,
+                     juce::Justification justification, juce::Colour colour, bool drawingLabels, float scale,
+                     size_t& next);
+
     bool frequencyRangeValid = true;
+    juce::uint32 linesVersion = 0;
+    std::vector<LabelImage> labelImages;
+    Drawing labelsHold;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerGridComponent)
 };

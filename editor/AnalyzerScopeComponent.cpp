@@ -84,31 +84,40 @@ void AnalyzerScopeComponent::setFrequencyRangeValid (bool isValid)
         return;
 
     frequencyRangeValid = isValid;
+    copied = false; // a valid range again needs the curves copied anew
 
     if (!isValid)
     {
-        for (int c = 0; c < numChannels; ++c)
-            clearChannel (c);
+        juce::RectangleList<int> changedArea;
 
-        repaint();
+        for (int c = 0; c < numChannels; ++c)
+            clearChannel (c, changedArea);
+
+        repaintAreas (changedArea);
     }
 }
 
 void AnalyzerScopeComponent::timerCallback()
 {
+    juce::RectangleList<int> changedArea;
+
     if (!frequencyRangeValid)
     {
         for (int c = 0; c < numChannels; ++c)
-            clearChannel (c);
+            clearChannel (c, changedArea);
 
-        repaint();
+        repaintAreas (changedArea);
+
         return;
     }
 
     const bool locked = analyzer.pathLock.tryEnter();
+    const int channels = std::min (analyzer.numChannels.load(), numChannels);
+    const bool copying =
+        locked && (!copied || analyzer.pathsVersion != copiedVersion || channels != copiedChannels);
     int channel = 0;
 
-    for (; channel < std::min (analyzer.numChannels.load(), numChannels); ++channel)
+    for (; channel < channels; ++channel)
     {
         const auto c = (size_t) channel;
         const std::array<std::pair<SpectrumComponent*, const juce::Path*>, 4> curves{
@@ -120,31 +129,68 @@ void AnalyzerScopeComponent::timerCallback()
 
         for (auto& [curve, source] : curves)
         {
-            if (locked)
+            if (!copying)
             {
-                curve->path = *source;
-                curve->lastWidth = 1;
-                curve->lastHeight = 1;
+                curve->rescalePath();
+                continue;
             }
 
+            const auto before = drawnArea (*curve);
+            previousPath.swapWithPath (curve->path);
+            curve->path = *source;
+            curve->lastWidth = 1;
+            curve->lastHeight = 1;
             curve->rescalePath();
+
+            // The analyser counts a pass that changed any of its paths; repaint only those that differ.
+            if (curve->path != previousPath)
+            {
+                changedArea.add (before);
+                changedArea.add (drawnArea (*curve));
+            }
         }
+    }
+
+    if (copying)
+    {
+        copied = true;
+        copiedVersion = analyzer.pathsVersion;
+        copiedChannels = channels;
     }
 
     if (locked)
         analyzer.pathLock.exit();
 
     for (; channel < numChannels; ++channel)
-        clearChannel (channel);
+        clearChannel (channel, changedArea);
 
-    repaint();
+    // A tick that finds nothing new draws nothing.
+    repaintAreas (changedArea);
 }
 
-void AnalyzerScopeComponent::clearChannel (int channel)
+juce::Rectangle<int> AnalyzerScopeComponent::drawnArea (const SpectrumComponent& curve)
+{
+    if (!curve.isVisible() || curve.path.isEmpty())
+        return {};
+
+    // A mitred joint reaches about three thicknesses beyond its point; a pixel more for the edge.
+    const auto margin = 4.0f * curve.strokeType.getStrokeThickness() + 1.0f;
+    return curve.path.getBounds().expanded (margin).getSmallestIntegerContainer() + curve.getPosition();
+}
+
+void AnalyzerScopeComponent::clearChannel (int channel, juce::RectangleList<int>& changedArea)
 {
     const auto c = (size_t) channel;
-    magnitude[c].path.clear();
-    phase[c].path.clear();
-    underlayMagnitude[c].path.clear();
-    underlayPhase[c].path.clear();
+
+    for (auto* curve : { &magnitude[c], &phase[c], &underlayMagnitude[c], &underlayPhase[c] })
+    {
+        changedArea.add (drawnArea (*curve));
+        curve->path.clear();
+    }
+}
+
+void AnalyzerScopeComponent::repaintAreas (const juce::RectangleList<int>& areas)
+{
+    for (const auto& area : areas)
+        repaint (area);
 }

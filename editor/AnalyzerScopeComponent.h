@@ -17,8 +17,9 @@ public:
 
     void resized() override;
 
-    /** The copy tick: try-locks the analyser's path lock, never waits. Public so that owners and
-        tests can drive a tick directly. */
+    /** The copy tick: try-locks the analyser's path lock, never waits, copies only paths the
+        analyser changed since the last copy and repaints only where a curve changed. Public so
+        that owners and tests can drive a tick directly. */
     void timerCallback() override;
 
     /** False while MINFREQ is not below MAXFREQ: the analyser's paths then have no meaningful
@@ -43,9 +44,20 @@ public:
     static juce::Colour underlayPhaseColour (int channel);
 
 private:
-    void clearChannel (int channel);
+    /** Empties a channel's curves; adds where they were drawn to the areas to repaint. */
+    void clearChannel (int channel, juce::RectangleList<int>& changedArea);
+    void repaintAreas (const juce::RectangleList<int>& areas);
+
+    /** Where a curve is drawn, stroke, joints and anti-aliasing included; empty when it is not. */
+    static juce::Rectangle<int> drawnArea (const SpectrumComponent& curve);
 
     bool frequencyRangeValid = true;
+
+    // What the curves hold: the analyser's paths of this count, for this many channels.
+    bool copied = false;
+    juce::uint32 copiedVersion = 0;
+    int copiedChannels = 0;
+    juce::Path previousPath; // a curve's path before a copy, kept for its storage
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerScopeComponent)
 };

@@ -20,12 +20,13 @@ bool AnalyzerToolTip::hasValidFrequencyRange() const noexcept
 
 void AnalyzerToolTip::mouseMove (const juce::MouseEvent& e)
 {
-    // A queued event that the pointer has already left behind would show a stale position.
-    const auto eventPosition = e.getScreenPosition();
+    // A queued event that the pointer has already left behind would show a stale position. The two
+    // are compared in this component's own pixels: under a host's scale factor the event's whole
+    // screen pixel is rounded from its unscaled position and can miss the pointer's by one.
     const auto pointerPosition =
-        juce::Desktop::getInstance().getMainMouseSource().getScreenPosition().roundToInt();
+        getLocalPoint (nullptr, juce::Desktop::getInstance().getMainMouseSource().getScreenPosition());
 
-    if (eventPosition != pointerPosition)
+    if (pointerPosition.roundToInt() != e.getPosition())
         return;
 
     isHovering = true;
@@ -68,7 +69,21 @@ void AnalyzerToolTip::updateText (const juce::MouseEvent& e)
 
 void AnalyzerToolTip::paint (juce::Graphics& g)
 {
-    if (!isHovering || !hasValidFrequencyRange())
+    const auto drawing = currentDrawing();
+
+    // Painted ahead of the tick (for another component's repaint): where this paint and the last
+    // tick's differ, pieces of either may now be on screen, so the next tick repaints both.
+    if (!(drawing == onScreen))
+    {
+        for (const auto& d : { drawing, onScreen })
+        {
+            strayPieces.add (d.row());
+            strayPieces.add (d.column());
+            strayPieces.add (d.box());
+        }
+    }
+
+    if (!drawing.visible)
         return;
 
     const auto width = getWidth();
@@ -100,7 +115,65 @@ void AnalyzerToolTip::resized()
         perPixelRatio = std::pow (freqRatio, 1.0f / (float) (getWidth() - 1));
 }
 
+AnalyzerToolTip::Drawing AnalyzerToolTip::currentDrawing() const
+{
+    Drawing d;
+    d.visible = isHovering && hasValidFrequencyRange();
+
+    if (d.visible)
+    {
+        d.x = mouseX;
+        d.y = mouseY;
+        d.width = getWidth();
+        d.height = getHeight();
+        d.text = text;
+    }
+
+    return d;
+}
+
+juce::Rectangle<int> AnalyzerToolTip::Drawing::row() const
+{
+    return visible && width > 0 ? juce::Rectangle<int> (0, y, width, 1) : juce::Rectangle<int>();
+}
+
+juce::Rectangle<int> AnalyzerToolTip::Drawing::column() const
+{
+    return visible && height > 0 ? juce::Rectangle<int> (x, 0, 1, height) : juce::Rectangle<int>();
+}
+
+juce::Rectangle<int> AnalyzerToolTip::Drawing::box() const
+{
+    // The text stands taller than its 10-pixel line; a margin keeps its anti-aliased edges inside.
+    return visible ? juce::Rectangle<int> (width / 2 - 105, 0, 210, 20).expanded (2) : juce::Rectangle<int>();
+}
+
+void AnalyzerToolTip::repaintDifference (const Drawing& before, const Drawing& after)
+{
+    const auto both = [this] (juce::Rectangle<int> a, juce::Rectangle<int> b)
+    {
+        repaint (a);
+        repaint (b);
+    };
+
+    if (before.row() != after.row())
+        both (before.row(), after.row());
+
+    if (before.column() != after.column())
+        both (before.column(), after.column());
+
+    if (before.box() != after.box() || before.text != after.text)
+        both (before.box(), after.box());
+}
+
 void AnalyzerToolTip::timerCallback()
 {
-    repaint();
+    const auto drawing = currentDrawing();
+    repaintDifference (onScreen, drawing);
+
+    for (const auto& piece : strayPieces)
+        repaint (piece);
+
+    strayPieces.clear();
+    onScreen = drawing;
 }

@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The cross-hair read-out over the graph: frequency, level and phase under the pointer. Message
-    thread only; the text is rebuilt (and allocated) only on accepted pointer moves. */
+    thread only; the text is rebuilt (and allocated) only on accepted pointer moves, and the read-out
+    repaints only the lines and box that changed. */
 class AnalyzerToolTip : public juce::Component, private juce::Timer
 {
 public:
@@ -39,7 +40,36 @@ public:
     juce::String text{ "--Hz, --dB, --" };
 
 private:
+    /** What the read-out puts on screen, and where. */
+    struct Drawing
+    {
+        bool visible = false;
+        int x = 0, y = 0, width = 0, height = 0;
+        juce::String text;
+
+        bool operator== (const Drawing& other) const noexcept
+        {
+            return visible == other.visible && x == other.x && y == other.y && width == other.width &&
+                   height == other.height && text == other.text;
+        }
+
+        juce::Rectangle<int> row() const;
+        juce::Rectangle<int> column() const;
+        juce::Rectangle<int> box() const;
+    };
+
+    Drawing currentDrawing() const;
+
+    /** Repaints what tells the two drawings apart, in both. */
+    void repaintDifference (const Drawing& before, const Drawing& after);
+
+    /** Repaints the 40 ms tick's changes only: a tick that finds nothing new draws nothing. */
     void timerCallback() override;
+
+    // What the last tick put on screen; a paint of anything else in between (another component's
+    // repaint can paint this one too) leaves pieces that the next tick must repaint.
+    Drawing onScreen;
+    juce::RectangleList<int> strayPieces;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerToolTip)
 };

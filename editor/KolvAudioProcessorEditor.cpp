@@ -76,9 +76,9 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
         button->setClickingTogglesState (true);
     bypassButton.setClickingTogglesState (true);
 
-    // A negative interval makes the upper "+" button lower MAXDB, so the curves grow taller.
+    // The slider's upper "+" button lowers MAXDB, so the curves grow taller.
     const auto maxDbRange = processorToEdit.apvts.getParameterRange (ParamIds::maxDb);
-    maxDbSlider.setRange (maxDbRange.start, maxDbRange.end, -maxDbRange.interval);
+    maxDbSlider.setRange (maxDbRange.start, maxDbRange.end, maxDbRange.interval);
     maxDbSlider.setSliderStyle (juce::Slider::IncDecButtons);
     maxDbSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     incDecLookAndFeel.setColour (juce::TextButton::buttonColourId, incDecButtonColour);

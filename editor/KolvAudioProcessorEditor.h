@@ -4,6 +4,7 @@
 #include "editor/AnalyzerScopeComponent.h"
 #include "editor/AnalyzerToolTip.h"
 #include "editor/IncDecLookAndFeel.h"
+#include "editor/LevelRangeSlider.h"
 #include "editor/UnexpectedBypassOverlay.h"
 #include "engine/KolvAudioProcessor.h"
 #include "kit/BrandingPrefab.h"
@@ -51,7 +52,7 @@ public:
     qel::TextBoxSlider minFreqSlider;
     qel::TextBoxSlider maxFreqSlider;
     qel::TextBoxSliderWithButtons latencyControl;
-    juce::Slider maxDbSlider;
+    LevelRangeSlider maxDbSlider;
     juce::TextButton autoButton;
     juce::TextButton setGenButton;
     juce::TextButton showPhaseButton;

@@ -8,8 +8,18 @@ SpectrumComponent::~SpectrumComponent() = default;
 
 void SpectrumComponent::paint (juce::Graphics& g)
 {
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (!(path == outlineOf && strokeType == outlineStroke && scale == outlineScale))
+    {
+        strokeType.createStrokedPath (outline, path, {}, scale);
+        outlineOf = path;
+        outlineStroke = strokeType;
+        outlineScale = scale;
+    }
+
     g.setColour (colour);
-    g.strokePath (path, strokeType);
+    g.fillPath (outline);
 }
 
 void SpectrumComponent::resized()
@@ -23,7 +33,9 @@ void SpectrumComponent::rescalePath()
     const auto height = getHeight();
 
     // Scaling to 0 would collapse the path for good, and scaling back from 0 would divide by it.
-    if (width <= 0 || height <= 0 || lastWidth <= 0 || lastHeight <= 0)
+    // Scaling by 1 would change nothing.
+    if (width <= 0 || height <= 0 || lastWidth <= 0 || lastHeight <= 0 ||
+        (width == lastWidth && height == lastHeight))
         return;
 
     const auto sx = (float) width / (float) lastWidth;

@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** One stroked curve of the curve display, held in its own pixel coordinates. Message thread
-    only; painting and rescaling allocate nothing beyond the path's own storage. */
+    only; painting allocates only when the path changed since the last paint, and rescaling nothing
+    beyond the path's own storage. */
 class SpectrumComponent : public juce::Component
 {
 public:
@@ -25,5 +26,13 @@ public:
     int lastHeight = 1;
 
 private:
+    // The stroke's outline, as juce::Graphics::strokePath makes it, of this path with this stroke
+    // at this physical scale: a repaint of a small area (the read-out's cross-hair moving over the
+    // curve) then only fills the outline there instead of stroking the whole curve again.
+    juce::Path outline;
+    juce::Path outlineOf;
+    juce::PathStrokeType outlineStroke{ 0.0f };
+    float outlineScale = 0.0f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectrumComponent)
 };

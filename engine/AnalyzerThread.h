@@ -65,6 +65,14 @@ struct CurveAxes
         return std::isfinite (sampleRate) && sampleRate > 0.0f && std::isfinite (minHz) && minHz > 0.0f &&
                std::isfinite (maxHz) && minHz < maxHz && std::isfinite (maxDb) && maxDb > 0.0f;
     }
+
+    bool operator== (const CurveAxes& other) const noexcept
+    {
+        return sampleRate == other.sampleRate && minHz == other.minHz && maxHz == other.maxHz &&
+               maxDb == other.maxDb && logAxis == other.logAxis;
+    }
+
+    bool operator!= (const CurveAxes& other) const noexcept { return !(*this == other); }
 };
 
 enum class CurveKind
@@ -114,10 +122,11 @@ public:
         }
     }
 
-    /** One pass over the ready captures, synchronously on the calling thread (the analysis thread,
-        or a test with the thread stopped). Takes pathLock, then group result locks one at a time;
-        allocates when published vectors or paths grow and when the FFT order changes (JUCE's
-        fallback transform also takes a heap scratch block for every 32768-point transform). */
+    /** One pass over the ready captures, and over the paths that new axes made stale,
+        synchronously on the calling thread (the analysis thread, or a test with the thread
+        stopped). Takes pathLock, then group result locks one at a time; allocates when published
+        vectors or paths grow and when the FFT order changes (JUCE's fallback transform also takes
+        a heap scratch block for every 32768-point transform). */
     void runPass()
     {
         if (isGenerator.load())
@@ -136,10 +145,20 @@ public:
         emptyMissingChannels (pass.group);
 
         const juce::ScopedLock lock (pathLock);
+        bool pathsChanged = false;
 
         for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
+        {
+            // New axes redraw the last results at once: the next period may be far off, or never
+            // come while the host has stopped.
             if (captures[(size_t) c].ready.load (std::memory_order_acquire))
-                analyseChannel (c, pass);
+                pathsChanged |= analyseChannel (c, pass);
+            else if (displayActive.load())
+                pathsChanged |= followNewAxes (c, pass);
+        }
+
+        if (pathsChanged)
+            ++pathsVersion;
     }
 
     /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
@@ -237,6 +256,10 @@ public:
     std::array<juce::Path, NumChannels> phasePaths;                           // under pathLock
     std::array<juce::Path, NumChannels> underlayMagnitudePaths;               // under pathLock
     std::array<juce::Path, NumChannels> underlayPhasePaths;                   // under pathLock
+
+    /** Counts the passes that changed a path: a reader that saw the same count under pathLock
+        before has the same paths. Under pathLock. */
+    juce::uint32 pathsVersion = 0;
     std::atomic<float> sampleRate{ 0.0f }; // prepareToPlay writes, analysis thread reads; no ordering
     std::atomic<int> numChannels{ 0 };     // prepareToPlay writes, analysis thread and editor read
     juce::AudioProcessorValueTreeState& apvts;
@@ -301,7 +324,8 @@ private:
 
     static bool isValidPeriod (int n) noexcept { return n >= 2 && n <= MaxSize && juce::isPowerOfTwo (n); }
 
-    void analyseChannel (int c, const PassSettings& pass)
+    /** Analyses channel c's snapshot; true when that changed one of its paths. */
+    bool analyseChannel (int c, const PassSettings& pass)
     {
         auto& capture = captures[(size_t) c];
         const int n = capture.capturedSize;
@@ -309,7 +333,7 @@ private:
         if (!isValidPeriod (n))
         {
             capture.ready.store (false, std::memory_order_release);
-            return;
+            return false;
         }
 
         auto* buffer = fftBuffers[(size_t) c].data();
@@ -338,9 +362,25 @@ private:
             mags[k] = juce::Decibels::gainToDecibels (mags[k], -100.0f) - pass.genDb;
 
         sharedState->publishResults (pass.group, c, mags, phs, bins, ownerGroup);
+        analysedBins[(size_t) c] = bins;
+        analysedRate[(size_t) c] = pass.axes.sampleRate;
 
-        if (displayActive.load())
-            buildPaths (c, bins - 1, pass);
+        return displayActive.load() && buildPaths (c, bins - 1, pass);
+    }
+
+    /** Rebuilds channel c's paths from its last results when they were built with other axes;
+        true when a path changed. The results keep the sample rate they were measured at. */
+    bool followNewAxes (int c, const PassSettings& pass)
+    {
+        const auto i = (size_t) c;
+
+        if (!pathsBuilt[i] || analysedBins[i] == 0)
+            return false;
+
+        auto rebuild = pass;
+        rebuild.axes.sampleRate = analysedRate[i];
+
+        return pathAxes[i] != rebuild.axes && buildPaths (c, analysedBins[i] - 1, rebuild);
     }
 
     /** Moves a response whose impulse arrived `offset` samples late to index 0. */
@@ -365,17 +405,38 @@ private:
         }
     }
 
-    void buildPaths (int c, int lastBin, const PassSettings& pass)
+    /** Rebuilds channel c's four paths from its results; true when one of them changed. */
+    bool buildPaths (int c, int lastBin, const PassSettings& pass)
     {
         const auto i = (size_t) c;
-        buildCurvePath (magnitudePaths[i], magnitudes[i].data(), lastBin, pass.axes, CurveKind::magnitude);
-        buildCurvePath (phasePaths[i], phases[i].data(), lastBin, pass.axes, CurveKind::phase);
+        pathsBuilt[i] = true;
+        pathAxes[i] = pass.axes;
+
+        bool changed =
+            replacePath (magnitudePaths[i], magnitudes[i].data(), lastBin, pass.axes, CurveKind::magnitude);
+        changed |= replacePath (phasePaths[i], phases[i].data(), lastBin, pass.axes, CurveKind::phase);
 
         const int count = copyUnderlay (c, pass);
-        buildCurvePath (underlayMagnitudePaths[i], underlayMagnitudes[i].data(), count - 1, pass.axes,
-                        CurveKind::magnitude);
-        buildCurvePath (underlayPhasePaths[i], underlayPhases[i].data(), count - 1, pass.axes,
-                        CurveKind::phase);
+        changed |= replacePath (underlayMagnitudePaths[i], underlayMagnitudes[i].data(), count - 1, pass.axes,
+                                CurveKind::magnitude);
+        changed |= replacePath (underlayPhasePaths[i], underlayPhases[i].data(), count - 1, pass.axes,
+                                CurveKind::phase);
+        return changed;
+    }
+
+    /** Builds a curve beside the member path and swaps it in only when it differs, so that a
+        steady measurement changes nothing the display has to redraw. The two paths trade their
+        storage, so no allocation is needed once both have grown. */
+    bool replacePath (juce::Path& member, const float* values, int lastBin, const CurveAxes& axes,
+                      CurveKind kind)
+    {
+        buildCurvePath (scratchPath, values, lastBin, axes, kind);
+
+        if (scratchPath == member)
+            return false;
+
+        member.swapWithPath (scratchPath);
+        return true;
     }
 
     /** Copies another group's published results of channel c; returns how many values it took. */
@@ -398,6 +459,13 @@ private:
     }
 
     RawParameter minFreqParam, maxFreqParam, maxDbParam, genOutParam, logFreqParam, groupParam, underlayParam;
+
+    // Analysis thread only: what the last results and paths of each channel were made with.
+    std::array<int, NumChannels> analysedBins{}; // 0 until a period was analysed
+    std::array<float, NumChannels> analysedRate{};
+    std::array<bool, NumChannels> pathsBuilt{};
+    std::array<CurveAxes, NumChannels> pathAxes{};
+    juce::Path scratchPath;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerThread)
 };

@@ -281,7 +281,8 @@ void KolvAudioProcessor::captureInput (const juce::AudioBuffer<float>& buffer, i
         {
             if (capture.writeIndex == 0 && !capture.ready.load (std::memory_order_acquire))
             {
-                capture.snapshot = capture.live;
+                // Only the period is analysed; the rest of the ring may hold a longer period's leftovers.
+                std::copy_n (capture.live.begin(), ringLength, capture.snapshot.begin());
                 capture.capturedSize = ringLength;
                 capture.ready.store (true, std::memory_order_release);
             }

@@ -108,6 +108,30 @@ TEST (SpectrumComponent, PathWithNonFinitePointsIsDropped)
     EXPECT_TRUE (curve.path.isEmpty());
 }
 
+TEST (SpectrumComponent, PaintsWhatThePathHoldsNowAfterEveryChange)
+{
+    SpectrumComponent curve;
+    curve.colour = juce::Colours::white;
+    curve.setSize (100, 40);
+
+    for (const float y : { 0.25f, 0.75f, 0.25f })
+    {
+        curve.path = unitLine (y);
+        curve.lastWidth = curve.lastHeight = 1;
+        curve.rescalePath();
+        const auto image = paintToImage (curve);
+        const auto row = (int) (40.0f * y); // the 2-pixel stroke covers the rows either side of y
+        EXPECT_EQ (image.getPixelAt (50, row).getARGB(), 0xffffffffu) << "curve at y " << y;
+        EXPECT_EQ (image.getPixelAt (50, 40 - row).getARGB(), 0xff000000u) << "nothing at the other y";
+    }
+
+    curve.strokeType.setStrokeThickness (6.0f);
+    EXPECT_EQ (paintToImage (curve).getPixelAt (50, 12).getARGB(), 0xffffffffu) << "a thicker stroke";
+
+    curve.path.clear();
+    EXPECT_EQ (paintToImage (curve).getPixelAt (50, 10).getARGB(), 0xff000000u) << "an empty path";
+}
+
 TEST (CurveColours, FollowTheDerivationFromLightGreen)
 {
     struct Case
@@ -173,6 +197,7 @@ TEST_F (ScopeFixture, KeepsItsCurvesWhileTheLockIsBusyAndStillFollowsResizes)
 {
     scope.timerCallback();
     analyzer.magnitudePaths[0] = unitLine (0.9f); // a newer curve the display cannot reach yet
+    ++analyzer.pathsVersion;                      // counted as the analysis thread counts its changes
 
     {
         const BusyLock busy (analyzer.pathLock);
@@ -242,4 +267,43 @@ TEST_F (ScopeFixture, DestructionClearsTheDisplayFlag)
         AnalyzerScopeComponent second (analyzer);
     }
     EXPECT_FALSE (analyzer.displayActive.load());
+}
+
+TEST_F (ScopeFixture, RepaintsOnlyCurvesThatChangedAndNothingOnAQuietTick)
+{
+    RepaintRecorder recorder (scope);
+    scope.timerCallback();
+    EXPECT_FALSE (recorder.areas.isEmpty()) << "the first copy draws the curves";
+
+    recorder.areas.clear();
+    scope.timerCallback();
+    EXPECT_TRUE (recorder.areas.isEmpty()) << "no new paths: nothing drawn";
+
+    // Channel 0's magnitude moves from y 0.25 (87 px) to 0.3 (104.4 px); the other curves stay.
+    {
+        const juce::ScopedLock sl (analyzer.pathLock);
+        analyzer.magnitudePaths[0] = unitLine (0.3f);
+        ++analyzer.pathsVersion;
+    }
+    scope.timerCallback();
+    const auto area = recorder.areas.getBounds();
+    EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 87 })) << "where the curve was";
+    EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 104 })) << "where it is";
+    EXPECT_GE (area.getY(), 87 - 10) << "within the 2-pixel stroke's joints and edges";
+    EXPECT_LE (area.getBottom(), 105 + 10);
+    EXPECT_FALSE (recorder.areas.containsPoint ({ 400, 261 })) << "the underlay curve did not change";
+
+    recorder.areas.clear();
+    {
+        const BusyLock busy (analyzer.pathLock);
+        scope.timerCallback();
+    }
+    EXPECT_TRUE (recorder.areas.isEmpty()) << "lock busy: the curves stay as they were";
+
+    analyzer.numChannels = 1;
+    scope.timerCallback();
+    EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 87 })) << "channel 1's magnitude goes";
+    recorder.areas.clear();
+    scope.timerCallback();
+    EXPECT_TRUE (recorder.areas.isEmpty()) << "and stays gone without drawing again";
 }

@@ -221,23 +221,90 @@ TEST (GridPaint, LinesAndLabelsInTheirColours)
         << "SHOW PHASE off: no degree labels";
 }
 
-TEST (GridInvalidRange, MinimumAtOrAboveMaximumDrawsNothing)
+TEST (GridInvalidRange, MinimumAtOrAboveMaximumDrawsLevelLinesButNoFrequencyLines)
 {
     for (const auto& [minHz, maxHz] : { std::pair{ 1000.0f, 1000.0f }, std::pair{ 30000.0f, 22050.0f } })
         for (const bool logAxis : { true, false })
         {
             AnalyzerGridComponent grid;
             grid.setSize (782, 348);
+            grid.showPhase = true;
             grid.updateLevelLines (12.0f);
             grid.updateFrequencyLines (minHz, maxHz, logAxis);
             EXPECT_TRUE (grid.freqLines.empty());
             EXPECT_FALSE (grid.hasValidFrequencyRange());
 
             const auto image = paintToImage (grid);
-            bool allBlack = true;
-            for (int y = 0; y < image.getHeight(); y += 3)
-                for (int x = 0; x < image.getWidth(); x += 3)
-                    allBlack &= image.getPixelAt (x, y).getARGB() == 0xff000000u;
-            EXPECT_TRUE (allBlack) << minHz << ".." << maxHz;
+            const auto range = juce::String (minHz) + ".." + juce::String (maxHz);
+
+            // Level lines every 29 pixels (348 / 12), each with its dB and degree labels.
+            ASSERT_EQ (grid.levelLines.size(), 13u);
+            for (const auto& line : grid.levelLines)
+                EXPECT_EQ (image.getPixelAt (400, (int) line.pixel).getARGB(), 0xff505050u)
+                    << range << ", level line at y " << line.pixel;
+
+            auto anyPixel = [&image] (juce::Rectangle<int> area, auto predicate)
+            {
+                for (int y = area.getY(); y < area.getBottom(); ++y)
+                    for (int x = area.getX(); x < area.getRight(); ++x)
+                        if (predicate (image.getPixelAt (x, y)))
+                            return true;
+                return false;
+            };
+            const auto notBlack = [] (juce::Colour c) { return c.getARGB() != 0xff000000u; };
+            EXPECT_TRUE (anyPixel ({ 6, 32, 40, 12 }, notBlack)) << range << ", dB label of the 10 dB line";
+            EXPECT_TRUE (anyPixel ({ 730, 32, 51, 12 }, notBlack))
+                << range << ", degree label of the 150 deg line";
+
+            // Between two level lines, away from the labels: no frequency line anywhere.
+            EXPECT_FALSE (anyPixel ({ 0, 50, 782, 4 }, notBlack)) << range << ", no frequency line";
+            EXPECT_FALSE (anyPixel ({ 110, 330, 560, 16 }, notBlack)) << range << ", no frequency label";
         }
+}
+
+TEST (GridPaint, ARepaintCopiesTheLabelsAndDrawsNoText)
+{
+    struct GlyphCounter : juce::LowLevelGraphicsSoftwareRenderer
+    {
+        using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+        void drawGlyph (int glyphNumber, const juce::AffineTransform& t) override
+        {
+            ++glyphs;
+            juce::LowLevelGraphicsSoftwareRenderer::drawGlyph (glyphNumber, t);
+        }
+
+        int glyphs = 0;
+    };
+
+    AnalyzerGridComponent grid;
+    grid.setSize (782, 348);
+    grid.showPhase = true;
+    grid.updateFrequencyLines (20.0f, 20000.0f, true);
+    grid.updateLevelLines (12.0f);
+
+    auto greenish = [] (juce::Colour c)
+    { return c.getGreen() > c.getRed() + 30 && c.getGreen() > c.getBlue() + 30; };
+    auto anyPixel = [] (const juce::Image& img, juce::Rectangle<int> area, auto predicate)
+    {
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (predicate (img.getPixelAt (x, y)))
+                    return true;
+        return false;
+    };
+
+    for (const int height : { 348, 348, 500 })
+    {
+        grid.setSize (782, height);
+        juce::Image image (juce::Image::ARGB, 782, height, true);
+        GlyphCounter context (image);
+        juce::Graphics g (context);
+        g.fillAll (juce::Colours::black);
+        grid.paintEntireComponent (g, true);
+
+        EXPECT_EQ (context.glyphs, 0) << "height " << height << ": no text drawn on the screen";
+        EXPECT_TRUE (anyPixel (image, { 1, height - 12, 40, 12 }, greenish))
+            << "height " << height << ": the -12 dB label above the bottom line";
+    }
 }

@@ -1,4 +1,6 @@
 #include "EditorTestHelpers.h"
+#include "RealPointer.h"
+#include "WindowFixture.h"
 #include "editor/AnalyzerToolTip.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,59 @@ TEST (ReadOutHover, DragOntoTheEdgeOrBeyondHides)
     EXPECT_FALSE (readOut.tip.isHovering);
 }
 
+TEST (ReadOutRepaint, TicksRepaintOnlyTheLinesAndBoxThatChanged)
+{
+    ReadOut readOut (20, 20000, 12, false, false);
+    RepaintRecorder recorder (readOut.tip);
+    auto tick = [&readOut] { ((juce::Timer&) readOut.tip).timerCallback(); }; // the private 40 ms timer
+    auto move = [&readOut] (int x, int y)
+    {
+        readOut.tip.isHovering = true;
+        readOut.tip.updateText (makeMouseEvent (readOut.tip, { x, y }));
+    };
+
+    tick();
+    EXPECT_TRUE (recorder.areas.isEmpty()) << "not hovering: nothing to draw";
+
+    move (100, 200);
+    tick();
+    const auto& areas = recorder.areas;
+    EXPECT_TRUE (areas.containsPoint ({ 600, 200 }) && areas.containsPoint ({ 100, 300 }) &&
+                 areas.containsPoint ({ 391, 10 }))
+        << "the new row, column and box";
+    EXPECT_FALSE (areas.containsPoint ({ 600, 300 })) << "nothing else";
+
+    recorder.areas.clear();
+    tick();
+    EXPECT_TRUE (areas.isEmpty()) << "nothing new: nothing drawn";
+
+    move (120, 200);
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 100, 300 }) && areas.containsPoint ({ 120, 300 }))
+        << "old and new column";
+    EXPECT_TRUE (areas.containsPoint ({ 391, 10 })) << "the box, whose text changed";
+    EXPECT_FALSE (areas.containsPoint ({ 600, 200 })) << "the row stayed";
+
+    recorder.areas.clear();
+    readOut.tip.mouseExit (makeMouseEvent (readOut.tip, { 120, 200 }));
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 600, 200 }) && areas.containsPoint ({ 120, 300 }) &&
+                 areas.containsPoint ({ 391, 10 }))
+        << "hidden: row, column and box go";
+
+    // A paint between two ticks (for a repaint of the curves) can draw a state no tick saw.
+    move (100, 200);
+    tick();
+    move (300, 100);
+    paintToImage (readOut.tip);
+    move (500, 50);
+    recorder.areas.clear();
+    tick();
+    EXPECT_TRUE (areas.containsPoint ({ 300, 250 }) && areas.containsPoint ({ 700, 100 }))
+        << "the pieces of the state painted in between";
+    EXPECT_TRUE (areas.containsPoint ({ 100, 250 }) && areas.containsPoint ({ 500, 250 }));
+}
+
 // Needs the real pointer: the read-out accepts only events that sit where the pointer is now.
 TEST (ReadOutHover, AcceptsOnlyEventsAtThePointersCurrentPosition)
 {
@@ -165,4 +220,104 @@ TEST (ReadOutHover, AcceptsOnlyEventsAtThePointersCurrentPosition)
     readOut.tip.mouseDrag (makeMouseEvent (readOut.tip, { 200, 100 }));
     EXPECT_EQ (readOut.tip.mouseX, 200);
     EXPECT_EQ (readOut.tip.mouseY, 100);
+}
+
+// Needs the real pointer. A host's scale factor reaches the window as a transform that JUCE's VST3
+// wrapper puts on the editor; the pointer moves one screen pixel at a time, as a hand moves it.
+TEST (ReadOutHover, AcceptsEveryMoveOfTheRealPointerAtHostScales)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "needs an X display for the mouse pointer";
+
+    struct MoveCounter : juce::MouseListener
+    {
+        void mouseMove (const juce::MouseEvent&) override { ++moves; }
+        int moves = 0;
+    };
+
+    for (const float scale : { 1.0f, 1.25f, 1.5f, 2.0f })
+    {
+        SCOPED_TRACE ("scale " + std::to_string (scale));
+        WindowUnderTest w;
+        w.set (ParamIds::autoOrder, 0.0f); // a lone instance without AUTO measures: no generator message
+        w.set (ParamIds::setGen, 0.0f);
+        w.processor->setRateAndBufferSizeDetails (48000.0, 512);
+        w.processor->prepareToPlay (48000.0, 512);
+        auto& window = w.openWindow();
+        juce::Component host; // holds the editor as the wrapper's component does
+        host.addAndMakeVisible (window);
+        window.setScaleFactor (scale);
+        host.setBounds (window.getBoundsInParent());
+        host.setTopLeftPosition (50, 50);
+        host.addToDesktop (juce::ComponentPeer::windowIsTemporary); // no window manager moves it
+        host.setVisible (true);
+
+        // The host goes on processing, or the watchdog's overlay would cover the graph.
+        const auto pumpWhileProcessing = [&w] (int milliseconds)
+        {
+            for (int t = 0; t < milliseconds; t += 10)
+            {
+                juce::AudioBuffer<float> block (2, 512);
+                juce::MidiBuffer midi;
+                block.clear();
+                w.processor->processBlock (block, midi);
+                pumpMessages (10);
+            }
+        };
+        pumpWhileProcessing (300);
+
+        auto& tip = window.toolTip;
+        MoveCounter counter;
+        tip.addMouseListener (&counter, false);
+        RealPointer pointer;
+        ASSERT_TRUE (pointer.isAvailable());
+        const auto start =
+            (host.getScreenPosition().toFloat() + juce::Point<float> (125.0f, 130.0f) * scale).roundToInt();
+
+        // The pointer enters the graph first, so that every move below is a move within it.
+        for (const auto& p : { start - juce::Point<int> (2, 0), start - juce::Point<int> (1, 0) })
+        {
+            pointer.moveTo (p);
+            pumpWhileProcessing (150);
+        }
+
+        int arrived = 0, accepted = 0;
+
+        for (int i = 0; i < 40; ++i)
+        {
+            const auto at = start + juce::Point<int> (i, i / 3);
+            const auto before = counter.moves;
+            pointer.moveTo (at);
+
+            for (int wait = 0; wait < 100 && counter.moves == before; ++wait)
+                pumpWhileProcessing (10);
+
+            if (counter.moves == before)
+                continue;
+
+            // Where the window manager has put the window by now.
+            ++arrived;
+            const auto expected =
+                ((at.toFloat() - host.getScreenPosition().toFloat()) / scale - tip.getPosition().toFloat())
+                    .roundToInt();
+
+            if (tip.isHovering && tip.mouseX == expected.x && tip.mouseY == expected.y)
+                ++accepted;
+            else
+                ADD_FAILURE() << "move " << i << " to " << at.toString() << ": read-out at (" << tip.mouseX
+                              << ", " << tip.mouseY << "), pointer over " << expected.toString();
+        }
+
+        EXPECT_EQ (arrived, 40) << "moves the X server delivered";
+        EXPECT_EQ (accepted, arrived) << "genuine moves the read-out accepted";
+
+        // An event that the pointer has left behind is still refused.
+        const juce::Point<int> shown (tip.mouseX, tip.mouseY);
+        tip.mouseMove (makeMouseEvent (tip, shown - juce::Point<int> (5, 3)));
+        EXPECT_EQ (juce::Point<int> (tip.mouseX, tip.mouseY), shown) << "stale event refused";
+
+        tip.removeMouseListener (&counter);
+        host.removeFromDesktop();
+        host.removeChildComponent (&window);
+    }
 }

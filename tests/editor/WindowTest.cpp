@@ -1,3 +1,4 @@
+#include "EditorTestHelpers.h"
 #include "WindowFixture.h"
 
 #include "support/ImageSampler.h"
@@ -233,6 +234,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is the upper button";
     EXPECT_EQ (&plus->getLookAndFeel(), &window.incDecLookAndFeel);
+    EXPECT_EQ (window.maxDbSlider.getInterval(), 6.0) << "a positive interval, as JUCE's ranges need";
 
     ASSERT_EQ (w.value (ParamIds::maxDb), 12.0f);
     const std::pair<juce::Button*, float> steps[] = {
@@ -251,6 +253,23 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     EXPECT_EQ (window.grid.levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
     EXPECT_EQ (window.toolTip.maxDb, 60.0f);
     EXPECT_EQ (window.toolTip.minDb, -60.0f);
+
+    // A colour change (the host's control highlight) makes the slider build its buttons anew.
+    window.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
+    plus = minus = nullptr;
+    for (auto* child : window.maxDbSlider.getChildren())
+        if (auto* b = dynamic_cast<juce::Button*> (child))
+            (b->getButtonText() == "+" ? plus : minus) = b;
+    ASSERT_NE (plus, nullptr);
+    ASSERT_NE (minus, nullptr);
+    EXPECT_LT (plus->getY(), minus->getY()) << "+ is still the upper button";
+    plus->onClick();
+    EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "and still lowers MAXDB";
+
+    juce::MouseWheelDetails wheel{};
+    wheel.deltaY = 0.5f;
+    window.maxDbSlider.mouseWheelMove (makeMouseEvent (window.maxDbSlider, { 10, 100 }), wheel);
+    EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "the wheel leaves MAXDB alone";
 }
 
 TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
@@ -457,4 +476,46 @@ TEST (Window, AutomationFromAnotherThreadReachesTheModesThroughTheMessageQueue)
     EXPECT_FALSE (window.generatorMessage.isVisible());
     EXPECT_TRUE (window.scope.isTimerRunning());
     EXPECT_TRUE (w.processor->analyzer.displayActive.load());
+}
+
+TEST (Window, CurvesFollowAnAxisChangeWhileTheHostIsStopped)
+{
+    WindowUnderTest w;
+    w.set (ParamIds::autoOrder, 0.0f); // a lone instance without AUTO measures its input
+    w.set (ParamIds::setGen, 0.0f);
+    w.set (ParamIds::fftOrder, 10.0f);
+    w.processor->setRateAndBufferSizeDetails (48000.0, 1024);
+    w.processor->prepareToPlay (48000.0, 1024); // starts the analysis thread
+    auto& window = w.openWindow();
+
+    // One period with an impulse of 1.0: +12 dB over the -12 dB generator level, the top edge. The
+    // ring's wrap before each block takes the period before it, once the analysis took the last.
+    auto& capture = w.processor->analyzer.captures[0];
+    for (const float level : { 1.0f, 0.0f })
+    {
+        for (int i = 0; i < 100 && capture.ready.load(); ++i)
+            juce::Thread::sleep (5);
+
+        juce::AudioBuffer<float> block (2, 1024);
+        block.clear();
+        block.setSample (0, 0, level);
+        block.setSample (1, 0, level);
+        juce::MidiBuffer midi;
+        w.processor->processBlock (block, midi);
+    }
+
+    // The host stops here: no more blocks.
+    const auto curveTop = [&window] { return window.scope.magnitude[0].path.getBounds().getY(); };
+    const auto drawnAt = [&] (float y)
+    {
+        const auto there = [&]
+        { return !window.scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
+        for (int i = 0; i < 40 && !there(); ++i)
+            pumpMessages (50);
+        return there();
+    };
+    ASSERT_TRUE (drawnAt (0.0f)) << "+12 dB at MAXDB 12, the top edge; drawn at " << curveTop();
+
+    w.set (ParamIds::maxDb, 24.0f); // +12 dB now lies a quarter down: 87 of 348 pixels
+    EXPECT_TRUE (drawnAt (87.0f)) << "redrawn for MAXDB 24 with no new period; drawn at " << curveTop();
 }

@@ -258,3 +258,88 @@ TEST_F (AnalyzerPaths, NonFiniteValuesAreLeftOutOfTheCurve)
     EXPECT_TRUE (path.isEmpty());
 }
 } // namespace
+
+// The next period may be up to 0.74 s away, or never come while the host has stopped.
+TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod)
+{
+    struct Case
+    {
+        const char* id;
+        float value;
+        CurveAxes axes; // what the paths must then follow, at 48 kHz
+    };
+    const Case cases[] = {
+        { ParamIds::minFreq, 100.0f, { 48000.0f, 100.0f, 20000.0f, 12.0f, true } },
+        { ParamIds::maxFreq, 10000.0f, { 48000.0f, 20.0f, 10000.0f, 12.0f, true } },
+        { ParamIds::maxDb, 24.0f, { 48000.0f, 20.0f, 20000.0f, 24.0f, true } },
+        { ParamIds::logFreq, 0.0f, { 48000.0f, 20.0f, 20000.0f, 12.0f, false } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.id);
+        analyzer = std::make_unique<KolvAnalyzer> (processor.apvts, shared);
+        SetUp();
+
+        capture (0, impulse (1024, 3, 1.0f)); // +12 dB and a falling phase: both curves have a shape
+        analyzer->runPass();
+        const auto results = published (1, 0);
+        const auto builtPaths = analyzer->pathsVersion;
+        const auto before = analyzer->magnitudePaths[0];
+
+        setParameter (c.id, c.value);
+        analyzer->runPass();
+
+        juce::Path magnitude, phase;
+        KolvAnalyzer::buildCurvePath (magnitude, results.magnitudes.data(), 512, c.axes,
+                                      CurveKind::magnitude);
+        KolvAnalyzer::buildCurvePath (phase, results.phases.data(), 512, c.axes, CurveKind::phase);
+        EXPECT_NE (magnitude, before) << "the axis change moves the curve";
+        EXPECT_EQ (analyzer->magnitudePaths[0], magnitude);
+        EXPECT_EQ (analyzer->phasePaths[0], phase);
+        EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "counted as a change";
+
+        analyzer->runPass();
+        EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "the same axes again: nothing rebuilt";
+
+        // With no window showing curves, paths are not built at all.
+        analyzer->displayActive = false;
+        setParameter (c.id, processor.apvts.getParameter (c.id)->convertFrom0to1 (
+                                processor.apvts.getParameter (c.id)->getDefaultValue()));
+        analyzer->runPass();
+        EXPECT_EQ (analyzer->magnitudePaths[0], magnitude);
+    }
+}
+
+TEST_F (AnalyzerPaths, PassesThatBuildTheSamePathsAgainCountNoChange)
+{
+    analyseUnityWire (1024);
+    const auto version = analyzer->pathsVersion;
+    EXPECT_GT (version, 0u);
+
+    analyseUnityWire (1024);
+    EXPECT_EQ (analyzer->pathsVersion, version) << "the same period: the same paths";
+
+    capture (0, impulse (1024, 0, gainOf (-6.0f)));
+    analyzer->runPass();
+    EXPECT_EQ (analyzer->pathsVersion, version + 1) << "6 dB more";
+}
+
+TEST_F (AnalyzerPaths, RebuiltPathsKeepTheSampleRateTheResultsWereMeasuredAt)
+{
+    capture (0, impulse (1024, 3, 1.0f));
+    analyzer->runPass();
+    const auto results = published (1, 0);
+    const auto version = analyzer->pathsVersion;
+
+    analyzer->sampleRate = 96000.0f; // prepared anew; no period at the new rate yet
+    analyzer->runPass();
+    EXPECT_EQ (analyzer->pathsVersion, version) << "the same axes: nothing to redraw";
+
+    setParameter (ParamIds::maxDb, 24.0f);
+    analyzer->runPass();
+    juce::Path expected;
+    KolvAnalyzer::buildCurvePath (expected, results.magnitudes.data(), 512,
+                                  { 48000.0f, 20.0f, 20000.0f, 24.0f, true }, CurveKind::magnitude);
+    EXPECT_EQ (analyzer->magnitudePaths[0], expected) << "bins of the 48 kHz period at 48 kHz";
+}

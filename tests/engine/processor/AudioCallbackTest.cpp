@@ -288,6 +288,50 @@ TEST_F (Pair, BlockOfZeroSamplesChangesNoCounterAndWritesNothing)
     EXPECT_EQ (nonZero (silentBlock (*a, 8192), 0), std::vector<int>{ 0 }) << "period unchanged: 100 + 8092";
 }
 
+// The analysis reads only capturedSize samples of a snapshot: the wrap copies no more than that.
+TEST_F (Pair, SnapshotCopiesThePeriodsLengthOnly)
+{
+    b->analyzer.stopThread (-1);
+
+    for (const int order : { 10, 13 })
+    {
+        const int period = 1 << order;
+        set (*a, ParamIds::fftOrder, (float) order);
+        auto& capture = b->analyzer.captures[0];
+        capture.ready = false;
+        std::fill (capture.snapshot.begin(), capture.snapshot.end(), -7.0f);
+        std::fill (capture.live.begin() + period, capture.live.end(), 5.0f); // left by a longer period
+
+        auto cycleOfOnes = [&]
+        {
+            silentBlock (*a, 256);
+            juce::AudioBuffer<float> buffer (2, 256);
+            for (int ch = 0; ch < 2; ++ch)
+                juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), 1.0f, 256);
+            process (*b, buffer);
+        };
+
+        // Role detection and two periods of 1.0, every snapshot consumed; then one more period.
+        for (int i = 0; i < 2 * period / 256; ++i)
+        {
+            cycleOfOnes();
+            capture.ready = false;
+        }
+
+        for (int i = 0; i < period / 256; ++i)
+            cycleOfOnes();
+
+        ASSERT_TRUE (capture.ready.load()) << period;
+        ASSERT_EQ (capture.capturedSize, period);
+        const auto first = capture.snapshot.begin();
+        EXPECT_TRUE (std::all_of (first, first + period, [] (float v) { return v == 1.0f; }))
+            << period << ": the period";
+        EXPECT_TRUE (
+            std::all_of (first + period, capture.snapshot.end(), [] (float v) { return v == -7.0f; }))
+            << period << ": nothing of the ring beyond the period";
+    }
+}
+
 TEST_F (Pair, UnconsumedSnapshotMakesTheNextWrapSkipItsCopy)
 {
     b->analyzer.stopThread (-1);

@@ -39,6 +39,11 @@ struct DamagedState
     juce::MemoryBlock (*make)();
 };
 
+void PrintTo (const DamagedState& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
 const DamagedState damagedStates[] = {
     { "FiftyThousandNestedTrees", [] { return nestedTrees (50000); } },
     { "FiftyThousandNestedArrays", [] { return nestedArrays (50000); } },
