@@ -79,6 +79,11 @@ struct Case
     bool safe;
 };
 
+void PrintTo (const Case& c, std::ostream* os)
+{
+    *os << c.name << (c.safe ? ", safe" : ", refused");
+}
+
 const Case cases[] = {
     { "RealSavedState", savedState, true },
     { "ForeignRootType",
