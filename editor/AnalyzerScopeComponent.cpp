@@ -37,7 +37,7 @@ juce::Colour AnalyzerScopeComponent::underlayPhaseColour (int channel)
     return forChannel (underlayOf (phaseColour (0)), channel);
 }
 
-AnalyzerScopeComponent::AnalyzerScopeComponent (AnalyzerThread<2, 32768>& analyzerToShow)
+AnalyzerScopeComponent::AnalyzerScopeComponent (KolvAnalyzer& analyzerToShow)
     : analyzer (analyzerToShow)
 {
     for (int c = 0; c < numChannels; ++c)

@@ -12,7 +12,7 @@ class AnalyzerScopeComponent : public juce::Component, private juce::Timer
 public:
     static constexpr int numChannels = 2;
 
-    explicit AnalyzerScopeComponent (AnalyzerThread<2, 32768>& analyzerToShow);
+    explicit AnalyzerScopeComponent (KolvAnalyzer& analyzerToShow);
     ~AnalyzerScopeComponent() override;
 
     void resized() override;
@@ -35,7 +35,7 @@ public:
     std::array<SpectrumComponent, numChannels> phase;
     std::array<SpectrumComponent, numChannels> underlayMagnitude;
     std::array<SpectrumComponent, numChannels> underlayPhase;
-    AnalyzerThread<2, 32768>& analyzer;
+    KolvAnalyzer& analyzer;
 
     /** The curve colours, channel 0 and 1 of each kind, derived from one base colour. */
     static juce::Colour magnitudeColour (int channel);

@@ -1,4 +1,8 @@
 #include "engine/AnalyzerThread.h"
 
-// The one instantiation the processor uses, compiled once here.
+#include <type_traits>
+
+// KolvAnalyzer in full, so that the library compiles every one of its members. An explicit
+// instantiation cannot name an alias; the assertion keeps its arguments the alias's.
 template class AnalyzerThread<2, 32768>;
+static_assert (std::is_same_v<KolvAnalyzer, AnalyzerThread<2, 32768>>);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ChannelCapture.h"
+#include "engine/CurveAxes.h"
+#include "engine/FFTHolder.h"
 #include "engine/ParameterLayout.h"
 #include "engine/SharedGroupState.h"
 
@@ -10,76 +13,6 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <memory>
-
-/** One channel's capture: filled by the audio callback, handed to the analysis thread by `ready`. */
-struct ChannelCapture
-{
-    static constexpr int capacity = 32768;
-
-    std::array<float, capacity> live{};     // audio thread only
-    std::array<float, capacity> snapshot{}; // audio thread writes it while !ready, analysis reads while ready
-    int ringSize = capacity;                // audio thread only
-    int capturedSize = 0;                   // written with snapshot, under the same rule
-    std::atomic<int> latencyOffset{ 0 };    // parameter listener writes, analysis thread reads; no ordering
-
-    /** The handshake, and the only one: every read of it is an acquire load and every write a
-        release store (or a read-modify-write with both), on both threads. The audio thread sets it
-        after it wrote snapshot and capturedSize; the analysis thread clears it after it copied them. */
-    std::atomic<bool> ready{ false };
-
-    int writeIndex = 0; // audio thread only
-
-    static_assert (std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
-};
-
-/** Owner of the transform object; re-creates it only when the order changes. Analysis thread only;
-    setOrder allocates when the order changes. */
-struct FFTHolder
-{
-    void setOrder (int newOrder)
-    {
-        if (newOrder == order)
-            return;
-
-        order = newOrder;
-        fft = std::make_unique<juce::dsp::FFT> (newOrder); // the old one goes only once the new one exists
-    }
-
-    std::unique_ptr<juce::dsp::FFT> fft;
-    int order = 0;
-};
-
-/** How curve values map into the unit square of the graph area. */
-struct CurveAxes
-{
-    float sampleRate = 0.0f;
-    float minHz = 20.0f;
-    float maxHz = 20000.0f;
-    float maxDb = 12.0f;
-    bool logAxis = true;
-
-    /** Without a positive finite scale on both axes no curve can be drawn. */
-    bool isDrawable() const noexcept
-    {
-        return std::isfinite (sampleRate) && sampleRate > 0.0f && std::isfinite (minHz) && minHz > 0.0f &&
-               std::isfinite (maxHz) && minHz < maxHz && std::isfinite (maxDb) && maxDb > 0.0f;
-    }
-
-    bool operator== (const CurveAxes& other) const noexcept
-    {
-        return sampleRate == other.sampleRate && minHz == other.minHz && maxHz == other.maxHz &&
-               maxDb == other.maxDb && logAxis == other.logAxis;
-    }
-
-    bool operator!= (const CurveAxes& other) const noexcept { return !(*this == other); }
-};
-
-enum class CurveKind
-{
-    magnitude,
-    phase
-};
 
 /** The analysis thread of one instance: turns each captured period into magnitude and phase,
     publishes them to the group and, while an editor shows curves, builds the curve paths. */
@@ -470,4 +403,5 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerThread)
 };
 
+/** The processor's analyser: two channels, periods of up to 32768 samples. */
 using KolvAnalyzer = AnalyzerThread<2, 32768>;

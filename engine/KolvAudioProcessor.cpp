@@ -1,5 +1,7 @@
 #include "engine/KolvAudioProcessor.h"
 
+#include "engine/ChannelCapture.h"
+
 #include <algorithm>
 #include <cmath>
 

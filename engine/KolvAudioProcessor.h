@@ -52,7 +52,7 @@ public:
 
     ProcessCallManager processCallManager;
     juce::SharedResourcePointer<SharedGroupState> sharedState;
-    AnalyzerThread<2, 32768> analyzer;
+    KolvAnalyzer analyzer;
 
     static_assert (std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 

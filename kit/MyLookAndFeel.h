@@ -1,23 +1,21 @@
 #pragma once
 
+#include "kit/EmbeddedTypeface.h" // the look's typeface, which its users draw text in too
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace qel
 {
-
-/** The embedded DejaVu Sans Book at JUCE's default height. The typeface is made once per process, on the
-    first call, which allocates; any thread may call, and callers arriving during the creation wait for it. */
-juce::Font getEmbeddedTypeface();
-
-/** The byte count handed to the typeface creation: the font file and the two zero bytes after it. */
-size_t getEmbeddedTypefaceDataSize() noexcept;
 
 /** The kit's look: palette colours, outlined buttons, the host highlight and the embedded typeface.
 
     Constructing one makes it the process-wide default. Destroying the default hands the role to another
     kit look-and-feel still alive (the one built last), so that a window still open keeps the kit's look;
     only when none is left does JUCE fall back to its own. Construction, destruction and drawing run on the
-    message thread; they may allocate. */
+    message thread; they may allocate.
+
+    Defined by job: MyLookAndFeel.cpp (construction), MyLookAndFeelColours.cpp, MyLookAndFeelButtons.cpp,
+    MyLookAndFeelLabels.cpp, MyLookAndFeelLinearSlider.cpp and MyLookAndFeelRotarySlider.cpp. */
 struct MyLookAndFeel : public juce::LookAndFeel_V4
 {
     MyLookAndFeel();
@@ -98,6 +96,20 @@ struct MyLookAndFeel : public juce::LookAndFeel_V4
     static juce::Path getRotaryPointer (juce::Point<float> centre, float radius, float angle);
 
 private:
+    // Sets the default of every kit colour ID and of the JUCE IDs the kit's look overrides.
+    void setKitColourDefaults();
+
+    // The steps of drawLinearSlider, in drawing order; message thread, they may allocate.
+    static void drawLinearBar (juce::Graphics& g, juce::Rectangle<float> bar, const juce::Slider& slider);
+    static void drawLinearTrack (juce::Graphics& g, const LinearTrack& track, const juce::Slider& slider);
+    void drawLinearThumb (juce::Graphics& g, const LinearTrack& track, juce::Rectangle<int> area,
+                          bool horizontal, juce::Slider& slider);
+    void drawThumbShadow (juce::Graphics& g, juce::Rectangle<float> thumb, float trackWidth,
+                          juce::Rectangle<int> area, bool horizontal, juce::Slider& slider);
+    void drawLinearPointers (juce::Graphics& g, juce::Rectangle<int> area, float minSliderPos,
+                             float maxSliderPos, float trackWidth, bool horizontal,
+                             const juce::Slider& slider);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MyLookAndFeel)
 };
 
