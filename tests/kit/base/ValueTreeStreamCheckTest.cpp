@@ -79,6 +79,11 @@ struct Case
     bool safe;
 };
 
+void PrintTo (const Case& c, std::ostream* os)
+{
+    *os << c.name << (c.safe ? ", safe" : ", unsafe");
+}
+
 const Case cases[] = {
     { "RealSavedState", savedState, true },
     { "ForeignRootType",
@@ -95,15 +100,15 @@ const Case cases[] = {
       {
           juce::MemoryBlock blob ("\x00\xff\x01", 3);
           return streamOf (juce::ValueTree (
-              "Parameters",
-              { { "int", 7 },
-                { "int64", (juce::int64) 1 << 40 },
-                { "bool", true },
-                { "double", -0.25 },
-                { "text", juce::String (juce::CharPointer_UTF8 ("Gr\xc3\xbc\xc3\x9f\x65 \xe2\x9c\x93 \xf0\x9d\x84\x9e")) },
-                { "binary", blob },
-                { "void", juce::var() },
-                { "undefined", juce::var::undefined() } }));
+              "Parameters", { { "int", 7 },
+                              { "int64", (juce::int64) 1 << 40 },
+                              { "bool", true },
+                              { "double", -0.25 },
+                              { "text", juce::String (juce::CharPointer_UTF8 (
+                                            "Gr\xc3\xbc\xc3\x9f\x65 \xe2\x9c\x93 \xf0\x9d\x84\x9e")) },
+                              { "binary", blob },
+                              { "void", juce::var() },
+                              { "undefined", juce::var::undefined() } }));
       },
       true },
     { "NanValueOfAParameterChild", [] { return streamOf (withChildValue (nan)); }, true },
