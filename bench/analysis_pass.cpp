@@ -1,9 +1,8 @@
 // Cost of one analysis pass (transform, dB and phase, publication, all four curve paths) against
 // the bare forward transform of the same length, both measured here in the same run.
 
-#include "engine/AnalyzerThread.h"
+#include "support/AnalyzerHolder.h"
 #include "support/ReferenceBiquad.h"
-#include "support/TestProcessor.h"
 
 #include "BestOfBatches.h"
 
@@ -21,10 +20,10 @@ double microsecondsPerCall (int callsPerBatch, Work&& work)
 
 void measure (int n, int callsPerBatch)
 {
-    TestProcessor processor;
-    processor.setValue (ParamIds::underlay, 2.0f);
-    juce::SharedResourcePointer<SharedGroupState> shared;
-    auto analyzer = std::make_unique<KolvAnalyzer> (processor.apvts, shared);
+    AnalyzerHolder holder;
+    holder.processor.setValue (ParamIds::underlay, 2.0f);
+    auto& shared = holder.shared;
+    auto& analyzer = holder.analyzer;
     analyzer->sampleRate = 48000.0f;
     analyzer->numChannels = 1;
     analyzer->displayActive = true;

@@ -10,6 +10,8 @@
 // the 99.9th percentile then show the cost of that snapshot.
 
 #include "engine/KolvAudioProcessor.h"
+#include "support/MessagePump.h"
+#include "support/ParameterValues.h"
 
 #include <algorithm>
 #include <atomic>
@@ -161,12 +163,6 @@ std::unique_ptr<KolvAudioProcessor> makeInstance()
     return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
 }
 
-void setParameter (KolvAudioProcessor& p, const char* id, float value)
-{
-    auto* parameter = p.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
-
 // A move takes the pair into a slot whose locks no block has read yet; the blocks there must not
 // allocate either. Returns the allocations made inside processBlock in the first cycles after it.
 long allocationsRightAfterAMove (KolvAudioProcessor& generator, KolvAudioProcessor& measuring, int blockSize)
@@ -176,7 +172,7 @@ long allocationsRightAfterAMove (KolvAudioProcessor& generator, KolvAudioProcess
     ++freshGroup;
 
     for (auto* p : { &generator, &measuring })
-        setParameter (*p, ParamIds::group, (float) freshGroup);
+        setPlainValue (p->apvts, ParamIds::group, (float) freshGroup);
 
     const auto before = allocationsInProcessBlock.load();
 
@@ -221,7 +217,7 @@ void measure (const Run& run)
     }
 
     if (run.fftOrder != 0)
-        setParameter (*generator, ParamIds::fftOrder, (float) run.fftOrder);
+        setPlainValue (generator->apvts, ParamIds::fftOrder, (float) run.fftOrder);
 
     const auto blocks = (size_t) run.blocks;
     std::vector<double> generatorNs (blocks), measuringNs (blocks), copyNs (blocks);
@@ -236,10 +232,10 @@ void measure (const Run& run)
             while (!done.load())
             {
                 auto& p = pick (0, 1) == 0 ? *generator : *measuring;
-                setParameter (p, ParamIds::genOut, (float) pick (-60, 0));
-                setParameter (p, ParamIds::latency, (float) pick (0, 32768));
+                setPlainValue (p.apvts, ParamIds::genOut, (float) pick (-60, 0));
+                setPlainValue (p.apvts, ParamIds::latency, (float) pick (0, 32768));
                 if (run.fftOrder == 0)
-                    setParameter (p, ParamIds::fftOrder, (float) pick (13, 15));
+                    setPlainValue (p.apvts, ParamIds::fftOrder, (float) pick (13, 15));
                 std::this_thread::sleep_for (std::chrono::milliseconds (1));
             }
         });
@@ -298,7 +294,7 @@ void measure (const Run& run)
         });
 
     while (!done.load())
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        pumpMessages (20);
 
     audio.join();
     automation.join();

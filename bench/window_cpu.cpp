@@ -10,6 +10,7 @@
 
 #include "editor/KolvAudioProcessorEditor.h"
 #include "engine/KolvAudioProcessor.h"
+#include "support/ParameterValues.h"
 #include "support/ReferenceBiquad.h"
 
 #include <X11/Xlib.h>
@@ -39,12 +40,6 @@ double threadCpuSeconds()
 std::unique_ptr<KolvAudioProcessor> makeInstance()
 {
     return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
-}
-
-void setParameter (KolvAudioProcessor& p, const char* id, float value)
-{
-    auto* parameter = p.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
 /** A host's audio thread: generator, a 1 kHz peak filter, measuring instance, in real time. With
@@ -257,13 +252,13 @@ int main (int argc, char** argv)
             p->prepareToPlay (sampleRate, blockSize);
         }
 
-        setParameter (*measuring, ParamIds::showPhase, 1.0f);
+        setPlainValue (measuring->apvts, ParamIds::showPhase, 1.0f);
         AudioThread audio (*generator, *measuring);
 
         // What the two processors' own timers cost the message thread with no window open.
         if (caseFilter.isEmpty())
         {
-            setParameter (*measuring, ParamIds::fftOrder, 12.0f);
+            setPlainValue (measuring->apvts, ParamIds::fftOrder, 12.0f);
             pump (1500);
             std::printf ("window_none_open_cpu_seconds_per_second: %.4f\n", measureMessageThread());
         }
@@ -297,7 +292,7 @@ int main (int argc, char** argv)
                     continue;
 
                 const bool changing = c == Case::changingCurves;
-                setParameter (*measuring, ParamIds::fftOrder, changing ? 10.0f : 12.0f);
+                setPlainValue (measuring->apvts, ParamIds::fftOrder, changing ? 10.0f : 12.0f);
                 audio.noise = changing;
 
                 // The pointer rests outside the window, unless it moves over the graph.

@@ -1,5 +1,7 @@
 #include "EditorTestHelpers.h"
 #include "editor/AnalyzerScopeComponent.h"
+#include "support/AnalyzerHolder.h"
+#include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
 

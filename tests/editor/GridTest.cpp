@@ -1,5 +1,5 @@
-#include "EditorTestHelpers.h"
 #include "editor/AnalyzerGridComponent.h"
+#include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "EditorTestHelpers.h"
 #include "editor/IncDecLookAndFeel.h"
 #include "editor/UnexpectedBypassOverlay.h"
+#include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
 

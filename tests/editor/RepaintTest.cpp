@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "support/MeasuredWindowScene.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST (WindowRepaint, ASteadyMeasurementDrawsNothingAfterItsFirstCurves)
     for (int i = 0; i < 4; ++i)
     {
         scene.harness.run (8192, { 512 });
-        MeasuredWindowScene::pumpMessages (60);
+        pumpMessages (60);
     }
 
     recorder.areas.clear();
@@ -39,7 +40,7 @@ TEST (WindowRepaint, ASteadyMeasurementDrawsNothingAfterItsFirstCurves)
     for (int i = 0; i < 4; ++i)
     {
         scene.harness.run (8192, { 512 });
-        MeasuredWindowScene::pumpMessages (60);
+        pumpMessages (60);
     }
 
     EXPECT_TRUE (recorder.areas.isEmpty()) << "repainted: " << recorder.areas.getBounds().toString();
@@ -58,7 +59,7 @@ TEST (WindowRepaint, ANewResponseRepaintsTheGraphOnly)
     for (int i = 0; i < 8 && recorder.areas.isEmpty(); ++i)
     {
         scene.harness.run (8192, { 512 });
-        MeasuredWindowScene::pumpMessages (60);
+        pumpMessages (60);
     }
 
     ASSERT_FALSE (recorder.areas.isEmpty()) << "the new curves were drawn";

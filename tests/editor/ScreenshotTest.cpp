@@ -2,6 +2,7 @@
 
 #include "support/ImageSampler.h"
 #include "support/MeasuredWindowScene.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F (Screenshots, DisplayModeShowsTheMeasuredPeakAndItsPhase)
 TEST_F (Screenshots, GeneratorModeShowsTheGeneratorMessage)
 {
     // The generator instance's own window: AUTO made it the generator, its timer set SETGEN.
-    MeasuredWindowScene::pumpMessages (60);
+    pumpMessages (60);
     ASSERT_TRUE (scene->generatorInstance().apvts.getRawParameterValue (ParamIds::setGen)->load() > 0.5f);
     std::unique_ptr<KolvAudioProcessorEditor> window (
         dynamic_cast<KolvAudioProcessorEditor*> (scene->generatorInstance().createEditor()));

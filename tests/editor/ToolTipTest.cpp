@@ -2,6 +2,8 @@
 #include "RealPointer.h"
 #include "WindowFixture.h"
 #include "editor/AnalyzerToolTip.h"
+#include "support/ImageSampler.h"
+#include "support/MouseDriver.h"
 
 #include <gtest/gtest.h>
 

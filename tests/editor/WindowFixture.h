@@ -2,26 +2,10 @@
 
 #include "editor/KolvAudioProcessorEditor.h"
 #include "engine/KolvAudioProcessor.h"
+#include "support/MessagePump.h"
+#include "support/ParameterValues.h"
 
 #include <memory>
-
-/** Sets a parameter by its value in its own range, as a host does (notifying, on the calling thread). */
-inline void setParameter (juce::AudioProcessorValueTreeState& state, const juce::String& id, float value)
-{
-    auto* p = state.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
-inline float parameterValue (juce::AudioProcessorValueTreeState& state, const juce::String& id)
-{
-    return state.getRawParameterValue (id)->load();
-}
-
-/** Lets queued messages (asynchronous slider notifications, attachment updates) run. */
-inline void pumpMessages (int milliseconds = 60)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
 
 /** A processor of the given wrapper kind, with or without its window. */
 struct WindowUnderTest
@@ -44,8 +28,8 @@ struct WindowUnderTest
 
     void closeWindow() { window.reset(); }
 
-    void set (const juce::String& id, float value) { setParameter (processor->apvts, id, value); }
-    float value (const juce::String& id) { return parameterValue (processor->apvts, id); }
+    void set (const juce::String& id, float value) { setPlainValue (processor->apvts, id, value); }
+    float value (const juce::String& id) { return plainValue (processor->apvts, id); }
 
     std::unique_ptr<KolvAudioProcessor> processor;
     std::unique_ptr<KolvAudioProcessorEditor> window;

@@ -1,7 +1,7 @@
-#include "EditorTestHelpers.h"
 #include "WindowFixture.h"
 
 #include "support/ImageSampler.h"
+#include "support/MouseDriver.h"
 
 #include <gtest/gtest.h>
 

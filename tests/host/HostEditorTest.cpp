@@ -1,5 +1,6 @@
 #include "TestHost.h"
 #include "WindowManager.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,14 @@ TEST (BuiltBundleEditor, OpensAndClosesTenTimesInARow)
             {
                 buffer.clear();
                 testhost::processBlock (*instance, buffer);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+                pumpMessages (20);
             }
 
             window.clearContentComponent();
         }
 
         editor.reset();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        pumpMessages (10);
         EXPECT_EQ (instance->getActiveEditor(), nullptr) << "closing " << i;
     }
 }

@@ -37,6 +37,12 @@ int ImageSampler::countChangedPixels (juce::Rectangle<int> area) const
     return changed;
 }
 
+juce::Image paintToImage (juce::Component& component, juce::Colour background)
+{
+    const int width = juce::jmax (1, component.getWidth()), height = juce::jmax (1, component.getHeight());
+    return ImageSampler (width, height, background).paint (component).getImage();
+}
+
 ::testing::AssertionResult coloursNear (juce::Colour actual, juce::Colour expected, int tolerance)
 {
     const auto near = [tolerance] (juce::uint8 a, juce::uint8 b)

@@ -29,5 +29,8 @@ private:
     juce::Colour backdrop;
 };
 
+/** The component (and its children) painted over an opaque background into an image of its own size. */
+juce::Image paintToImage (juce::Component& component, juce::Colour background = juce::Colours::black);
+
 /** Passes when every channel of actual lies within tolerance of expected. */
 ::testing::AssertionResult coloursNear (juce::Colour actual, juce::Colour expected, int tolerance);

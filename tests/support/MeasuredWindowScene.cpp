@@ -1,5 +1,7 @@
 #include "support/MeasuredWindowScene.h"
 
+#include "support/MessagePump.h"
+
 MeasuredWindowScene::MeasuredWindowScene()
 {
     harness.setProcessing (TwoInstanceHarness::biquad (filter));
@@ -13,11 +15,6 @@ MeasuredWindowScene::MeasuredWindowScene()
 MeasuredWindowScene::~MeasuredWindowScene()
 {
     measuringWindow.reset();
-}
-
-void MeasuredWindowScene::pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
 bool MeasuredWindowScene::measure()

@@ -23,9 +23,6 @@ public:
         timers copy the curves. False when no curve had arrived. */
     bool measure();
 
-    /** Lets queued messages and timers run for about the given time. */
-    static void pumpMessages (int milliseconds);
-
     /** The window's pixels at its own size, drawn by the software renderer. */
     juce::Image snapshot();
     static juce::Image snapshotOf (juce::Component& component);

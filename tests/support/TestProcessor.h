@@ -2,6 +2,7 @@
 
 #include "engine/ParameterLayout.h"
 #include "kit/MyAudioProcessor.h"
+#include "support/ParameterValues.h"
 
 #include <utility>
 #include <vector>
@@ -32,13 +33,9 @@ public:
     void parameterChanged (const juce::String& id, float value) override { calls.emplace_back (id, value); }
 
     /** Sets a parameter by its value in its own range, as the host would (notifying). */
-    void setValue (const juce::String& id, float value)
-    {
-        auto* p = apvts.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (value));
-    }
+    void setValue (const juce::String& id, float value) { setPlainValue (apvts, id, value); }
 
-    float value (const juce::String& id) const { return apvts.getRawParameterValue (id)->load(); }
+    float value (const juce::String& id) const { return plainValue (apvts, id); }
 
     juce::StringArray watchedIds;
     std::vector<std::pair<juce::String, float>> calls;

@@ -1,5 +1,7 @@
 #include "support/TwoInstanceHarness.h"
 
+#include "support/ParameterValues.h"
+
 #include <deque>
 
 TwoInstanceHarness::TwoInstanceHarness()
@@ -87,7 +89,7 @@ void TwoInstanceHarness::setParameter (KolvAudioProcessor& instance, const char*
     auto* parameter = instance.apvts.getParameter (id);
     jassert (parameter != nullptr);
     parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    setPlainValue (*parameter, value);
     parameter->endChangeGesture();
 }
 

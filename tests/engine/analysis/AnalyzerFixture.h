@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/AnalyzerThread.h"
-#include "support/TestProcessor.h"
+#include "support/AnalyzerHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 /** An analysis thread that is never started: tests fill its captures by hand and run single passes
     on the test thread. */
-class AnalyzerFixture : public ::testing::Test
+class AnalyzerFixture : public ::testing::Test, protected AnalyzerHolder
 {
 protected:
     static constexpr double pi = 3.14159265358979323846;
-
-    TestProcessor processor;
-    juce::SharedResourcePointer<SharedGroupState> shared;
-    std::unique_ptr<KolvAnalyzer> analyzer = std::make_unique<KolvAnalyzer> (processor.apvts, shared);
 
     void SetUp() override
     {

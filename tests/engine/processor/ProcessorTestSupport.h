@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ParameterValues.h"
 #include "support/TwoInstanceHarness.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ inline void set (KolvAudioProcessor& p, const char* id, float value)
 
 inline float value (const KolvAudioProcessor& p, const char* id)
 {
-    return p.apvts.getRawParameterValue (id)->load();
+    return plainValue (p.apvts, id);
 }
 
 inline void prepare (KolvAudioProcessor& p, double rate = 48000.0, int block = 8192)

@@ -1,4 +1,5 @@
 #include "ProcessorTestSupport.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -135,12 +136,12 @@ TEST (ProcessorSoak, AutomationWhileMeasuringLeavesCorrectCurvesAndOneGroupPerIn
     std::thread automation (automate, 1u, false);
     std::thread restorer (automate, 2u, true);
 
-    juce::MessageManager::getInstance()->runDispatchLoopUntil ((int) (soakSeconds() * 1000.0));
+    pumpMessages ((int) (soakSeconds() * 1000.0));
     stopAutomation = true;
 
     // A restore may be waiting for the message thread.
     while (finishedAutomation.load() < 2)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        pumpMessages (5);
 
     automation.join();
     restorer.join();
@@ -169,7 +170,7 @@ TEST (ProcessorSoak, AutomationWhileMeasuringLeavesCorrectCurvesAndOneGroupPerIn
     // A settled period takes well under a second; sanitizer builds run many times slower.
     for (int attempt = 0; attempt < 600 && worst > 1e-3; ++attempt)
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        pumpMessages (50);
         worst = worstDeviationDb (*b, 1, filter, 8192);
     }
 
@@ -214,7 +215,7 @@ TEST (ProcessorSoak, SavingOnAHostThreadWhileTheMessageThreadEditsAndUndoes)
         set (*p, ParamIds::maxDb, (float) (6 * pick (1, 10)));
 
         // The parameter state records edits in the undo history when its timer flushes them.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+        pumpMessages (2);
 
         if (i % 3 == 0)
             p->undoManager.beginNewTransaction();
@@ -269,10 +270,10 @@ TEST (ProcessorSoak, DestructionOffTheMessageThreadWhileTimersRun)
             });
 
         while (!gone.load())
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+            pumpMessages (5);
 
         host.join();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
+        pumpMessages (40);
     }
 
     auto fresh = makeInstance();

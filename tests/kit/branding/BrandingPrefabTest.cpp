@@ -1,7 +1,7 @@
 #include "kit/BrandingPrefab.h"
 #include "LoopbackServer.h"
-#include "MessagePump.h"
 #include "kit/MyLookAndFeel.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

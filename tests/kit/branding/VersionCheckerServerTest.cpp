@@ -1,6 +1,6 @@
 #include "LoopbackServer.h"
-#include "MessagePump.h"
 #include "kit/VersionChecker.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>

@@ -1,6 +1,6 @@
-#include "MouseDriver.h"
 #include "kit/MySlider.h"
 #include "kit/TextBoxSlider.h"
+#include "support/MouseDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "kit/TextBoxSlider.h"
-#include "MouseDriver.h"
 #include "kit/MyColours.h"
+#include "support/MessagePump.h"
+#include "support/MouseDriver.h"
 #include "support/NonNumberTexts.h"
 #include "support/TestProcessor.h"
 
@@ -210,7 +211,7 @@ TEST (TextBoxSlider, BoundParameterHoldingNaNShowsTheRangeLimitOfZero)
     }
 
     EXPECT_EQ (heldNaN, 11);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    pumpMessages (20);
 }
 
 TEST (TextBoxSlider, OwnTextFunctionThatReadsNonFiniteNumbersStillSetsOnlyFiniteValues)

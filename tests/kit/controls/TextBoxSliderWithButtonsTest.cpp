@@ -1,5 +1,6 @@
 #include "kit/TextBoxSliderWithButtons.h"
-#include "MouseDriver.h"
+#include "support/MessagePump.h"
+#include "support/MouseDriver.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST (TextBoxSliderWithButtons, StepFromAParameterHoldingNaNStartsFromZero)
 
     p.apvts.addParameterListener ("LATENCY", &heard);
     click (composite.plusButton);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    pumpMessages (50);
     p.apvts.removeParameterListener ("LATENCY", &heard);
 
     EXPECT_EQ (heard.values, std::vector<float> ({ 1.0f })) << "one finite value reached the parameter";

@@ -1,5 +1,5 @@
 #include "kit/UndoManagerSetup.h"
-#include "MouseDriver.h"
+#include "support/MouseDriver.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "kit/PathButton.h"
 #include "kit/TextOnlyButton.h"
 #include "support/ImageSampler.h"
+#include "support/MouseDriver.h"
 
 #include "TonvisorBinaryData.h"
 
@@ -40,11 +41,7 @@ juce::String logoPath()
 void click (juce::Button& button)
 {
     button.setState (juce::Button::buttonDown);
-    const juce::MouseEvent release (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
-                                    juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &button,
-                                    &button, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(),
-                                    1, false);
-    static_cast<juce::Component&> (button).mouseUp (release);
+    static_cast<juce::Component&> (button).mouseUp (makeMouseEvent (button, {}));
 }
 
 struct KitButtons : ::testing::Test

@@ -2,6 +2,37 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+/** A mouse event on the target from JUCE's main mouse source, as JUCE would deliver it, without a
+    display. Positions are in the target's own coordinates; the press began at downPosition. */
+inline juce::MouseEvent makeMouseEvent (juce::Component& target, juce::Point<float> position,
+                                        juce::ModifierKeys mods, juce::Time eventTime,
+                                        juce::Point<float> downPosition, juce::Time downTime, bool dragged)
+{
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             position,
+             mods,
+             juce::MouseInputSource::defaultPressure,
+             juce::MouseInputSource::defaultOrientation,
+             juce::MouseInputSource::defaultRotation,
+             juce::MouseInputSource::defaultTiltX,
+             juce::MouseInputSource::defaultTiltY,
+             &target,
+             &target,
+             eventTime,
+             downPosition,
+             downTime,
+             1,
+             dragged };
+}
+
+/** A mouse event at a point, with no button or key held, as of a press there just now. */
+inline juce::MouseEvent makeMouseEvent (juce::Component& target, juce::Point<int> position)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return makeMouseEvent (target, position.toFloat(), juce::ModifierKeys(), now, position.toFloat(), now,
+                           false);
+}
+
 /** Feeds a component synthesised mouse events, as JUCE's mouse source would, without a display.
     Positions are in the component's own coordinates. */
 class MouseDriver
@@ -33,21 +64,8 @@ public:
 
     juce::MouseEvent makeEvent (juce::Point<float> at, juce::ModifierKeys mods, bool dragged) const
     {
-        return { juce::Desktop::getInstance().getMainMouseSource(),
-                 at,
-                 mods,
-                 juce::MouseInputSource::defaultPressure,
-                 juce::MouseInputSource::defaultOrientation,
-                 juce::MouseInputSource::defaultRotation,
-                 juce::MouseInputSource::defaultTiltX,
-                 juce::MouseInputSource::defaultTiltY,
-                 &target,
-                 &target,
-                 juce::Time::getCurrentTime(),
-                 downPosition,
-                 downTime,
-                 1,
-                 dragged };
+        return makeMouseEvent (target, at, mods, juce::Time::getCurrentTime(), downPosition, downTime,
+                               dragged);
     }
 
 private:

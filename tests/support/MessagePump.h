@@ -4,6 +4,16 @@
 
 #include <functional>
 
+// Header-only on JUCE's events module alone, so that the test host's tests, on a JUCE build of
+// their own, share it.
+
+/** Message thread: lets queued messages (asynchronous notifications, attachment updates) and timers
+    run for about the given time. */
+inline void pumpMessages (int milliseconds = 60)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
 /** Message thread: runs the message loop until done() holds or maxMs have passed; true when done() held. */
 inline bool pumpMessagesUntil (const std::function<bool()>& done, int maxMs)
 {
@@ -14,7 +24,7 @@ inline bool pumpMessagesUntil (const std::function<bool()>& done, int maxMs)
         if (juce::Time::getMillisecondCounter() > end)
             return false;
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+        pumpMessages (5);
     }
 
     return true;
