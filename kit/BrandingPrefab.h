@@ -17,15 +17,8 @@ namespace qel
 class BrandingPrefab : public juce::Component, private juce::MultiTimer
 {
 public:
-    /** Opens a page in the default browser. */
-    using SiteOpener = std::function<void (const juce::URL&)>;
-
     /** The first bar of the process launches the process's version check. */
     BrandingPrefab (juce::String productName, juce::URL makerSite);
-
-    /** Reads checker instead of the process's one and opens the site through openSite. */
-    BrandingPrefab (juce::String productName, juce::URL makerSite, VersionChecker& checker,
-                    SiteOpener openSite);
 
     ~BrandingPrefab() override;
 
@@ -36,7 +29,14 @@ public:
     int rightMargin = 0;
 
 private:
-    friend struct BrandingPrefabInspector;
+    friend struct BrandingPrefabTestAccess;
+
+    /** Opens a page in the default browser. */
+    using SiteOpener = std::function<void (const juce::URL&)>;
+
+    /** A bar that reads checker and opens the maker's site through openSite. */
+    BrandingPrefab (juce::String productName, juce::URL makerSite, VersionChecker& checker,
+                    SiteOpener openSite);
 
     enum TimerIds
     {

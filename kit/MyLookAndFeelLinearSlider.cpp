@@ -1,105 +1,14 @@
 #include "kit/MyLookAndFeel.h"
 
 #include "kit/MyColours.h"
+#include "kit/SliderGeometry.h"
 
 namespace qel
 {
 
-namespace
-{
-juce::Point<float> pointAt (float x, float y) noexcept
-{
-    return { x, y };
-}
-
-bool isTwoValue (juce::Slider::SliderStyle style) noexcept
-{
-    return style == juce::Slider::TwoValueHorizontal || style == juce::Slider::TwoValueVertical;
-}
-
-bool isThreeValue (juce::Slider::SliderStyle style) noexcept
-{
-    return style == juce::Slider::ThreeValueHorizontal || style == juce::Slider::ThreeValueVertical;
-}
-} // namespace
-
-int MyLookAndFeel::getThumbRadius (bool horizontal, int width, int height) noexcept
-{
-    return juce::jmin (18, (int) ((float) (horizontal ? height : width) * 0.5f));
-}
-
 int MyLookAndFeel::getSliderThumbRadius (juce::Slider& slider)
 {
     return getThumbRadius (slider.isHorizontal(), slider.getWidth(), slider.getHeight());
-}
-
-MyLookAndFeel::LinearTrack MyLookAndFeel::getLinearTrack (int x, int y, int width, int height,
-                                                          float sliderPos, float minSliderPos,
-                                                          float maxSliderPos, bool horizontal,
-                                                          juce::Slider::SliderStyle style) noexcept
-{
-    const auto fx = (float) x;
-    const auto fy = (float) y;
-    const auto w = (float) width;
-    const auto h = (float) height;
-    const auto twoValue = isTwoValue (style);
-    const auto threeValue = isThreeValue (style);
-
-    LinearTrack track{};
-    track.width = juce::jmin (6.0f, 0.25f * (horizontal ? h : w));
-    track.start = horizontal ? pointAt (fx, fy + 0.5f * h) : pointAt (fx + 0.5f * w, fy + h);
-    track.end = horizontal ? pointAt (fx + w, track.start.y) : pointAt (track.start.x, fy);
-
-    if (twoValue || threeValue)
-    {
-        // As JUCE's own drawing does, these take half the extent without the origin.
-        track.min = horizontal ? pointAt (minSliderPos, 0.5f * h) : pointAt (0.5f * w, minSliderPos);
-        track.max = horizontal ? pointAt (maxSliderPos, 0.5f * h) : pointAt (0.5f * w, maxSliderPos);
-        track.knob = threeValue ? (horizontal ? pointAt (sliderPos, 0.5f * h) : pointAt (0.5f * w, sliderPos))
-                                : track.max;
-    }
-    else
-    {
-        track.min = track.start;
-        track.max = horizontal ? pointAt (sliderPos, fy + 0.5f * h) : pointAt (fx + 0.5f * w, sliderPos);
-        track.knob = track.max;
-    }
-
-    return track;
-}
-
-juce::Rectangle<float> MyLookAndFeel::getBarArea (int x, int y, int width, int height, float sliderPos,
-                                                  bool horizontal) noexcept
-{
-    if (horizontal)
-        return { (float) x, (float) y + 0.5f, sliderPos - (float) x, (float) height - 1.0f };
-
-    return { (float) x + 0.5f, sliderPos, (float) width - 1.0f, (float) y + (float) height - sliderPos };
-}
-
-juce::Rectangle<int> MyLookAndFeel::getThumbShadowClip (juce::Rectangle<int> sliderBounds, int width,
-                                                        int height, float trackWidth,
-                                                        bool horizontal) noexcept
-{
-    const auto twi = (int) trackWidth;
-    const auto e = (int) (0.5f * trackWidth);
-
-    if (horizontal)
-    {
-        const auto cut = (height - twi) / 2;
-        auto clip = sliderBounds.withTrimmedTop (cut).withTrimmedBottom (cut);
-        return clip.withX (clip.getX() - e).withWidth (juce::jmax (0, clip.getWidth() + 2 * e));
-    }
-
-    const auto cut = (width - twi) / 2;
-    auto clip = sliderBounds.withTrimmedLeft (cut).withTrimmedRight (cut);
-    return clip.withY (clip.getY() - e).withHeight (juce::jmax (0, clip.getHeight() + 2 * e));
-}
-
-int MyLookAndFeel::getThumbShadowRadius (float trackWidth) noexcept
-{
-    // From the truncated track width, so that a track thinner than a pixel still casts a 1-pixel shadow.
-    return juce::jmax (1, (int) (3.5f * (float) (int) trackWidth));
 }
 
 void MyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
@@ -119,10 +28,10 @@ void MyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width
         getLinearTrack (x, y, width, height, sliderPos, minSliderPos, maxSliderPos, horizontal, style);
     drawLinearTrack (g, track, slider);
 
-    if (!isTwoValue (style))
+    if (!isTwoValueStyle (style))
         drawLinearThumb (g, track, area, horizontal, slider);
 
-    if (isTwoValue (style) || isThreeValue (style))
+    if (isTwoValueStyle (style) || isThreeValueStyle (style))
         drawLinearPointers (g, area, minSliderPos, maxSliderPos, track.width, horizontal, slider);
 }
 

@@ -1,23 +1,10 @@
 #include "kit/MyLookAndFeel.h"
 
 #include "kit/MyColours.h"
+#include "kit/SliderGeometry.h"
 
 namespace qel
 {
-
-float MyLookAndFeel::getRotaryRadius (int width, int height) noexcept
-{
-    return (float) juce::jmin (width / 2, height / 2) - 4.0f;
-}
-
-juce::Path MyLookAndFeel::getRotaryPointer (juce::Point<float> centre, float radius, float angle)
-{
-    juce::Path pointer;
-    pointer.startNewSubPath (0.0f, -0.9f * radius);
-    pointer.lineTo (0.0f, -0.5f * radius);
-    pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (centre));
-    return pointer;
-}
 
 void MyLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
                                       float sliderPosProportional, float rotaryStartAngle,

@@ -1,6 +1,7 @@
 #include "kit/PathButton.h"
 
-#include "kit/MyLookAndFeel.h"
+#include "kit/ButtonColours.h"
+#include "kit/ButtonGeometry.h"
 
 namespace qel
 {
@@ -17,23 +18,14 @@ void PathButton::setPath (const juce::String& svgPathData)
     path = juce::Drawable::parseSVGPath (svgPathData);
 }
 
-juce::Rectangle<float> PathButton::getPathArea (int width, int height, float strokeThickness)
-{
-    const auto w = (float) width;
-    const auto h = (float) height;
-    const auto m0 = 0.3f * juce::jmin (w, h);
-    const auto m = m0 > 6.0f ? 6.0f : juce::jmax (m0, strokeThickness);
-    return { m, m, juce::jmax (0.0f, w - 2.0f * m), juce::jmax (0.0f, h - 2.0f * m) };
-}
-
 juce::Colour PathButton::getPathColour (bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) const
 {
     auto colour = findColour (getToggleState() ? pathOnColourId : pathColourId)
                       .withMultipliedAlpha (isEnabled() ? 1.0f : 0.5f);
 
-    return MyLookAndFeel::withStateOverlay (
-        colour, *this, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
-        MyColourIds::Button::contentDownOverlayColourId, MyColourIds::Button::contentOverOverlayColourId);
+    return withStateOverlay (colour, *this, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown,
+                             MyColourIds::Button::contentDownOverlayColourId,
+                             MyColourIds::Button::contentOverOverlayColourId);
 }
 
 juce::PathStrokeType PathButton::getPathStroke (bool shouldDrawButtonAsHighlighted,

@@ -18,17 +18,6 @@ public:
     /** Takes SVG path data as it stands; the path is fitted to the button at the next resize only. */
     void setPath (const juce::String& svgPathData);
 
-    const juce::Path& getPath() const noexcept { return path; }
-
-    /** The area the path is fitted into: a margin of 30 % of the shorter side, capped at 6, but never
-        thinner than the stroke while below the cap. */
-    static juce::Rectangle<float> getPathArea (int width, int height, float strokeThickness);
-
-    /** The colour and stroke the path is drawn with in the given state. */
-    juce::Colour getPathColour (bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) const;
-    juce::PathStrokeType getPathStroke (bool shouldDrawButtonAsHighlighted,
-                                        bool shouldDrawButtonAsDown) const;
-
     /** Owners may replace the stroke after construction. */
     juce::PathStrokeType strokeType{ 1.25f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded };
 
@@ -39,6 +28,13 @@ protected:
                       bool shouldDrawButtonAsDown) override;
 
 private:
+    friend struct PathButtonTestAccess;
+
+    /** The colour and stroke the path is drawn with in the given state. */
+    juce::Colour getPathColour (bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) const;
+    juce::PathStrokeType getPathStroke (bool shouldDrawButtonAsHighlighted,
+                                        bool shouldDrawButtonAsDown) const;
+
     juce::Path path;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PathButton)

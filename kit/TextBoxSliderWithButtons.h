@@ -17,11 +17,13 @@ public:
 
     // The owner binds it to a parameter and sets its drag sensitivity.
     TextBoxSlider slider;
-    juce::TextButton plusButton, minusButton;
 
 private:
+    friend struct TextBoxSliderWithButtonsTestAccess;
+
     void buttonClicked (juce::Button* button) override;
 
+    juce::TextButton plusButton, minusButton;
     double step = 1.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TextBoxSliderWithButtons)

@@ -15,13 +15,15 @@ public:
     UndoManagerSetup (juce::UndoManager& undoManagerToUse, juce::Component& keyTarget);
     ~UndoManagerSetup() override;
 
+private:
+    friend struct UndoManagerSetupTestAccess;
+
     // Message thread, every 500 ms.
     void timerCallback() override;
 
     // Message thread. The three keys are used up even when there is nothing to undo or redo.
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
 
-private:
     juce::UndoManager& undoManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (UndoManagerSetup)

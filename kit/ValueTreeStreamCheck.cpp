@@ -23,8 +23,21 @@ enum VarMarker : uint8_t
     undefinedMarker = 9
 };
 
-/** Length of the valid UTF-8 sequence (RFC 3629: no overlong forms, no surrogates, at most
-    U+10FFFF) at the start of the bytes, or 0 when there is none. */
+/** Well-formed UTF-8 by lead byte (RFC 3629, table 3-7 of the Unicode standard): the sequence's length
+    and the range of the byte after the lead, which rules out overlong forms, surrogates and code points
+    above U+10FFFF; the bytes after that are continuation bytes. */
+struct Utf8Lead
+{
+    uint8_t firstLead, lastLead, length, secondLow, secondHigh;
+};
+
+constexpr Utf8Lead utf8Leads[] = {
+    { 0xc2, 0xdf, 2, 0x80, 0xbf }, { 0xe0, 0xe0, 3, 0xa0, 0xbf }, { 0xe1, 0xec, 3, 0x80, 0xbf },
+    { 0xed, 0xed, 3, 0x80, 0x9f }, { 0xee, 0xef, 3, 0x80, 0xbf }, { 0xf0, 0xf0, 4, 0x90, 0xbf },
+    { 0xf1, 0xf3, 4, 0x80, 0xbf }, { 0xf4, 0xf4, 4, 0x80, 0x8f },
+};
+
+/** Length of the valid UTF-8 sequence at the start of the bytes, or 0 when there is none. */
 size_t utf8SequenceLength (const uint8_t* p, size_t available) noexcept
 {
     const auto lead = p[0];
@@ -32,34 +45,22 @@ size_t utf8SequenceLength (const uint8_t* p, size_t available) noexcept
     if (lead < 0x80)
         return 1;
 
-    size_t length = 0;
-    uint8_t lo = 0x80, hi = 0xbf; // allowed range of the second byte
+    for (const auto& rule : utf8Leads)
+    {
+        if (lead < rule.firstLead || lead > rule.lastLead)
+            continue;
 
-    if (lead >= 0xc2 && lead <= 0xdf)
-        length = 2;
-    else if (lead == 0xe0)
-        length = 3, lo = 0xa0;
-    else if (lead == 0xed)
-        length = 3, hi = 0x9f;
-    else if (lead >= 0xe1 && lead <= 0xef)
-        length = 3;
-    else if (lead == 0xf0)
-        length = 4, lo = 0x90;
-    else if (lead == 0xf4)
-        length = 4, hi = 0x8f;
-    else if (lead >= 0xf1 && lead <= 0xf3)
-        length = 4;
-    else
-        return 0;
-
-    if (available < length || p[1] < lo || p[1] > hi)
-        return 0;
-
-    for (size_t i = 2; i < length; ++i)
-        if ((p[i] & 0xc0) != 0x80)
+        if (available < rule.length || p[1] < rule.secondLow || p[1] > rule.secondHigh)
             return 0;
 
-    return length;
+        for (size_t i = 2; i < rule.length; ++i)
+            if ((p[i] & 0xc0) != 0x80)
+                return 0;
+
+        return rule.length;
+    }
+
+    return 0;
 }
 
 class StreamWalker

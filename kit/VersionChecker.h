@@ -17,11 +17,9 @@ namespace qel
 class VersionChecker
 {
 public:
-    /** Static initialisation or message thread; allocates. An empty siteAddress makes no request;
-        an address that is not https makes none either, unless allowPlainHttp is set (loopback
-        servers in tests). */
-    explicit VersionChecker (const juce::String& siteAddress, bool allowPlainHttp = false,
-                             int timeoutMs = defaultTimeoutMs);
+    /** Static initialisation or message thread; allocates. An empty siteAddress makes no request, nor
+        does an address that is not https. */
+    explicit VersionChecker (const juce::String& siteAddress);
 
     /** Cancels a running request or a pending delayed start and joins the worker (bounded
         wait). JUCE's shutdown (the last plug-in instance going) does the same
@@ -32,26 +30,19 @@ public:
         checker makes at most one request in its life, however often this is called. */
     void launchCheckVersion (int delayMs);
 
-    /** Worker thread (tests may call it directly); holds the write lock for the whole check,
-        network exchange included. */
+    /** Worker thread; holds the write lock for the whole check, network exchange included. */
     void checkVersion();
-
-    /** Any thread but the worker; blocks up to waitMs. True once no check is running. */
-    bool waitForCheckToEnd (int waitMs) const;
-
-    /** Any thread; pure. True when reply is an acceptable latest-version reply (digits and full
-        stops only, not empty, not currentVersion itself) whose first differing part is greater than
-        currentVersion's. Parts are compared as digit strings, so a part of any length is exact. */
-    static bool isNewerRelease (const juce::String& reply, const juce::String& currentVersion);
 
     /** The build's own version text. */
     static juce::String getCurrentVersion();
 
-    juce::ReadWriteLock lock;
-    const juce::URL url;
-    juce::String latestVersion;   // guarded by lock
-    bool updateAvailable = false; // guarded by lock
-    bool checkLaunched = false;   // message thread only
+private:
+    // The branding bar launches the check and reads its outcome under the lock.
+    friend class BrandingPrefab;
+    friend struct VersionCheckerTestAccess;
+
+    class Worker;
+    class ShutdownStop;
 
     /** Longer replies (not counting a UTF-8 byte-order mark in front) are rejected unread: a
         version number is a few bytes. */
@@ -60,9 +51,11 @@ public:
     /** Connection time-out, and the longest stall allowed while the reply is read. */
     static constexpr int defaultTimeoutMs = 3000;
 
-private:
-    class Worker;
-    class ShutdownStop;
+    /** As the public constructor; allowPlainHttp lets an http address make its request too. */
+    VersionChecker (const juce::String& siteAddress, bool allowPlainHttp, int timeoutMs);
+
+    /** Any thread but the worker; blocks up to waitMs. True once no check is running. */
+    bool waitForCheckToEnd (int waitMs) const;
 
     void startWorker (int delayMs);
     void stopWorker(); // message thread or static destruction; blocks up to a few seconds
@@ -70,6 +63,12 @@ private:
     // nothing on failure.
     std::optional<std::string> fetchReply();
     void cancelRequest();
+
+    juce::ReadWriteLock lock;
+    const juce::URL url;
+    juce::String latestVersion;   // guarded by lock
+    bool updateAvailable = false; // guarded by lock
+    bool checkLaunched = false;   // message thread only
 
     const int timeoutMs;
     std::unique_ptr<Worker> worker;       // message thread

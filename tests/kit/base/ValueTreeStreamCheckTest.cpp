@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -222,6 +223,63 @@ TEST_P (StreamCheck, PassesExactlyTheStreamsJuceReadsSafely)
 
 INSTANTIATE_TEST_SUITE_P (ValueTreeStreamCheck, StreamCheck, ::testing::ValuesIn (cases),
                           [] (const auto& info) { return std::string (info.param.name); });
+
+// Well-formed UTF-8 (RFC 3629) at the edges of every lead byte's range, in a tree's type name: the
+// first and last byte the lead allows after it pass, the bytes just outside do not, nor do leads that
+// start no sequence, a byte that does not continue one, or a sequence that the name's zero cuts short.
+TEST (ValueTreeStreamCheck, TypeNamesAreWellFormedUtf8AtTheEdgesOfEveryLead)
+{
+    const struct
+    {
+        std::vector<unsigned char> name;
+        bool safe;
+    } cases[] = {
+        { { 0x7f }, true },
+        { { 0x80 }, false },
+        { { 0xc1, 0xbf }, false },
+        { { 0xc2, 0x80 }, true },
+        { { 0xc2, 0x7f }, false },
+        { { 0xdf, 0xbf }, true },
+        { { 0xdf, 0xc0 }, false },
+        { { 0xe0, 0xa0, 0x80 }, true },
+        { { 0xe0, 0x9f, 0xbf }, false },
+        { { 0xe1, 0x80, 0x80 }, true },
+        { { 0xec, 0xbf, 0xbf }, true },
+        { { 0xed, 0x80, 0x80 }, true },
+        { { 0xed, 0x9f, 0xbf }, true },
+        { { 0xed, 0xa0, 0x80 }, false },
+        { { 0xee, 0x80, 0x80 }, true },
+        { { 0xef, 0xbf, 0xbf }, true },
+        { { 0xef, 0xc0, 0x80 }, false },
+        { { 0xf0, 0x90, 0x80, 0x80 }, true },
+        { { 0xf0, 0x8f, 0xbf, 0xbf }, false },
+        { { 0xf1, 0x80, 0x80, 0x80 }, true },
+        { { 0xf3, 0xbf, 0xbf, 0xbf }, true },
+        { { 0xf4, 0x8f, 0xbf, 0xbf }, true },
+        { { 0xf4, 0x90, 0x80, 0x80 }, false },
+        { { 0xf5, 0x80, 0x80, 0x80 }, false },
+        { { 0xff }, false },
+        { { 0xe1, 0x80, 0x7f }, false },
+        { { 0xf1, 0x80, 0x80, 0xc0 }, false },
+        { { 0xe1, 0x80 }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        StreamBytes stream;
+        juce::String hex;
+
+        for (const auto b : c.name)
+        {
+            stream.raw ({ b });
+            hex << juce::String::toHexString ((int) b) << " ";
+        }
+
+        const auto bytes = stream.raw ({ 0 }).count (0).count (0).bytes();
+        EXPECT_EQ (qel::ValueTreeStreamCheck::isSafeToRead (bytes.getData(), bytes.getSize()), c.safe)
+            << "type name " << hex;
+    }
+}
 
 TEST (ValueTreeStreamCheck, EveryValidTreeItPassesReadsBackAsExactlyOneTree)
 {

@@ -1,7 +1,9 @@
 #include "kit/BrandingPrefab.h"
 #include "LoopbackServer.h"
 #include "kit/MyLookAndFeel.h"
+#include "support/BrandingPrefabTestAccess.h"
 #include "support/MessagePump.h"
+#include "support/VersionCheckerTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -9,33 +11,11 @@
 #include <cmath>
 #include <vector>
 
-namespace qel
-{
-// Reaches the bar's timers and children, so tests drive the timer callbacks themselves.
-struct BrandingPrefabInspector
-{
-    BrandingPrefab& bar;
-
-    void poll() { bar.timerCallback (BrandingPrefab::pollTimerId); }
-    void blink() { bar.timerCallback (BrandingPrefab::blinkTimerId); }
-    bool isPolling() const { return bar.isTimerRunning (BrandingPrefab::pollTimerId); }
-    bool isBlinking() const { return bar.isTimerRunning (BrandingPrefab::blinkTimerId); }
-    int getBlinkInterval() const { return bar.getTimerInterval (BrandingPrefab::blinkTimerId); }
-    int getPollCount() const { return bar.pollCount; }
-    PathButton& logo() { return bar.logo; }
-    TextOnlyButton& nameButton() { return bar.nameButton; }
-    TextOnlyButton& versionButton() { return bar.versionButton; }
-    juce::Colour getVersionTextColour() const
-    {
-        return bar.versionButton.findColour (juce::TextButton::textColourOffId);
-    }
-};
-} // namespace qel
-
 namespace
 {
 using qel::BrandingPrefab;
-using qel::BrandingPrefabInspector;
+using qel::BrandingPrefabTestAccess;
+using qel::VersionCheckerTestAccess;
 
 const juce::String emDash{ juce::CharPointer_UTF8 ("\xe2\x80\x94") };
 
@@ -72,11 +52,11 @@ private:
 class BrandingBar : public ::testing::Test
 {
 protected:
-    BrandingBar() { checker.checkLaunched = true; }
+    BrandingBar() { checkerState.checkLaunched() = true; }
 
     std::unique_ptr<BrandingPrefab> makeBar (const juce::String& site = {})
     {
-        auto bar = std::make_unique<BrandingPrefab> (
+        auto bar = BrandingPrefabTestAccess::makeBar (
             "Tonvisor", juce::URL (site), checker, [this] (const juce::URL& url) { opened.push_back (url); });
         bar->rightMargin = 25;
         bar->setBounds (0, 0, 807, 25);
@@ -85,9 +65,9 @@ protected:
 
     void flagUpdate (const juce::String& version)
     {
-        const juce::ScopedWriteLock writeLock (checker.lock);
-        checker.latestVersion = version;
-        checker.updateAvailable = true;
+        const juce::ScopedWriteLock writeLock (checkerState.lock());
+        checkerState.latestVersion() = version;
+        checkerState.updateAvailable() = true;
     }
 
     // The button text font of a bar 25 px high is the embedded typeface at 0.6 x 25 = 15 px; a slot is
@@ -112,13 +92,14 @@ protected:
 
     qel::MyLookAndFeel lookAndFeel;
     qel::VersionChecker checker{ "" };
+    const VersionCheckerTestAccess checkerState{ checker };
     std::vector<juce::URL> opened;
 };
 
 TEST_F (BrandingBar, TextsAndTitleFromTheBuild)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
 
     EXPECT_EQ (inspect.nameButton().getButtonText(), "VARNEL " + emDash + " TONVISOR");
     EXPECT_EQ (inspect.versionButton().getButtonText(), "1.3.5");
@@ -141,7 +122,7 @@ TEST_F (BrandingBar, TextsAndTitleFromTheBuild)
 TEST_F (BrandingBar, LayoutAt807x25WithRightMargin25)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
 
     EXPECT_EQ (inspect.logo().getBounds(), juce::Rectangle<int> (1, -6, 32, 37));
     EXPECT_EQ (inspect.nameButton().getBounds(),
@@ -164,7 +145,7 @@ TEST_F (BrandingBar, BarsTooSmallForTheirContentsNeverGetNegativeSizes)
                            SizeCase{ 807, 0, false }, SizeCase{ 0, 0, true } })
     {
         auto bar = makeBar();
-        BrandingPrefabInspector inspect{ *bar };
+        BrandingPrefabTestAccess inspect{ *bar };
         bar->setSize (c.width, c.height);
         const auto size = juce::String (c.width) + " x " + juce::String (c.height);
 
@@ -185,7 +166,7 @@ TEST_F (BrandingBar, BarsTooSmallForTheirContentsNeverGetNegativeSizes)
 TEST_F (BrandingBar, ThirtyOnePollsWithoutAnUpdateThenNone)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
 
     for (int poll = 1; poll <= 31; ++poll)
     {
@@ -202,11 +183,11 @@ TEST_F (BrandingBar, ThirtyOnePollsWithoutAnUpdateThenNone)
 TEST_F (BrandingBar, BusyCheckCountsAsAPollWithoutAnUpdate)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
     flagUpdate ("1.4.0");
 
     {
-        const LockHolder checkRunning (checker.lock);
+        const LockHolder checkRunning (checkerState.lock());
         inspect.poll();
         EXPECT_EQ (inspect.versionButton().getButtonText(), "1.3.5");
         EXPECT_TRUE (inspect.isPolling());
@@ -220,7 +201,7 @@ TEST_F (BrandingBar, BusyCheckCountsAsAPollWithoutAnUpdate)
 TEST_F (BrandingBar, NoticeReplacesVersionAndWidensItsSlot)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
     flagUpdate ("1.4.0");
 
     inspect.poll();
@@ -239,7 +220,7 @@ TEST_F (BrandingBar, NoticeReplacesVersionAndWidensItsSlot)
 TEST_F (BrandingBar, BlinkShowsTextFor6TicksThenHides4AndShowsAlert6)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
     flagUpdate ("1.4.0");
     inspect.poll();
 
@@ -270,7 +251,7 @@ TEST_F (BrandingBar, ClicksOpenTheSiteOnlyWhenThereIsOne)
     {
         opened.clear();
         auto bar = makeBar (c.site);
-        BrandingPrefabInspector inspect{ *bar };
+        BrandingPrefabTestAccess inspect{ *bar };
 
         inspect.logo().triggerClick();
         inspect.versionButton().triggerClick();
@@ -291,7 +272,7 @@ TEST_F (BrandingBar, ClicksOpenTheSiteOnlyWhenThereIsOne)
 TEST_F (BrandingBar, PicturesWithAndWithoutTheNotice)
 {
     auto bar = makeBar();
-    BrandingPrefabInspector inspect{ *bar };
+    BrandingPrefabTestAccess inspect{ *bar };
 
     const auto plain = bar->createComponentSnapshot (bar->getLocalBounds());
     EXPECT_EQ (plain.getPixelAt (400, 12), juce::Colour (0xff191919))
@@ -312,19 +293,20 @@ TEST (BrandingBarLaunch, FirstBarLaunchesTheOneCheckAndEveryBarShowsItsResult)
 {
     const qel::MyLookAndFeel lookAndFeel;
     LoopbackServer server ("1.4.0");
-    qel::VersionChecker checker (server.getBaseAddress(), true);
+    const auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true);
+    const VersionCheckerTestAccess checkerState{ *checker };
     const auto ignoreOpen = [] (const juce::URL&) {};
 
-    BrandingPrefab first ("Tonvisor", {}, checker, ignoreOpen);
-    EXPECT_TRUE (checker.checkLaunched);
-    BrandingPrefab second ("Tonvisor", {}, checker, ignoreOpen);
+    const auto first = BrandingPrefabTestAccess::makeBar ("Tonvisor", {}, *checker, ignoreOpen);
+    EXPECT_TRUE (checkerState.checkLaunched());
+    const auto second = BrandingPrefabTestAccess::makeBar ("Tonvisor", {}, *checker, ignoreOpen);
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
-    ASSERT_TRUE (checker.waitForCheckToEnd (5000));
+    ASSERT_TRUE (checkerState.waitForCheckToEnd (5000));
 
-    for (auto* bar : { &first, &second })
+    for (auto* bar : { first.get(), second.get() })
     {
-        BrandingPrefabInspector inspect{ *bar };
+        BrandingPrefabTestAccess inspect{ *bar };
 
         // A slow run may have let the bar's own timer poll already.
         if (inspect.isPolling())

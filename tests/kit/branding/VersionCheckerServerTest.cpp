@@ -1,12 +1,15 @@
 #include "LoopbackServer.h"
 #include "kit/VersionChecker.h"
 #include "support/MessagePump.h"
+#include "support/VersionCheckerTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
 namespace
 {
+using qel::VersionCheckerTestAccess;
+
 struct ServedReply
 {
     const char* name;
@@ -20,7 +23,7 @@ const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 TEST (VersionCheckerServer, RepliesFromALoopbackServer)
 {
-    const auto sizeLimitReply = "2" + std::string ((size_t) qel::VersionChecker::maxReplyBytes - 1, '0');
+    const auto sizeLimitReply = "2" + std::string ((size_t) VersionCheckerTestAccess::maxReplyBytes - 1, '0');
     const ServedReply cases[] = {
         { "newer", "1.4.0", true, "1.4.0" },
         { "same as the build", "1.3.5", false, "1.3.5" },
@@ -30,7 +33,7 @@ TEST (VersionCheckerServer, RepliesFromALoopbackServer)
         { "empty body", "", false, "" },
         { "exactly the size limit", sizeLimitReply, true, sizeLimitReply },
         { "one byte over the size limit",
-          "2" + std::string ((size_t) qel::VersionChecker::maxReplyBytes, '0'), false, "" },
+          "2" + std::string ((size_t) VersionCheckerTestAccess::maxReplyBytes, '0'), false, "" },
         { "ten kilobytes", std::string (10000, '9'), false, "" },
         { "zero byte after a newer number", std::string ("1.4\0", 4), false, "" },
         { "byte that is not UTF-8", "1.4\xff", false, "" },
@@ -52,13 +55,14 @@ TEST (VersionCheckerServer, RepliesFromALoopbackServer)
         LoopbackServer server (c.body, LoopbackServer::Behaviour::answer, c.status);
         ASSERT_TRUE (server.isListening());
 
-        qel::VersionChecker checker (server.getBaseAddress(), true);
-        checker.checkVersion();
+        const auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true);
+        const VersionCheckerTestAccess access{ *checker };
+        checker->checkVersion();
 
-        const juce::ScopedReadLock sl (checker.lock);
-        EXPECT_EQ (checker.updateAvailable, c.expectedUpdate);
+        const juce::ScopedReadLock sl (access.lock());
+        EXPECT_EQ (access.updateAvailable(), c.expectedUpdate);
 
-        EXPECT_EQ (checker.latestVersion, juce::String (c.expectedLatestVersion));
+        EXPECT_EQ (access.latestVersion(), juce::String (c.expectedLatestVersion));
 
         EXPECT_EQ (server.getRequestCount(), 1);
         EXPECT_EQ (server.getLastRequestLine(), "GET /latestversions/kolv HTTP/1.1");
@@ -82,12 +86,13 @@ TEST (VersionCheckerServer, RedirectsAreNotFollowed)
             "Location: " + (target.getBaseAddress() + "/latestversions/kolv").toStdString() + "\r\n");
         ASSERT_TRUE (server.isListening());
 
-        qel::VersionChecker checker (server.getBaseAddress(), true);
-        checker.checkVersion();
+        const auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true);
+        const VersionCheckerTestAccess access{ *checker };
+        checker->checkVersion();
 
-        const juce::ScopedReadLock sl (checker.lock);
-        EXPECT_FALSE (checker.updateAvailable);
-        EXPECT_TRUE (checker.latestVersion.isEmpty());
+        const juce::ScopedReadLock sl (access.lock());
+        EXPECT_FALSE (access.updateAvailable());
+        EXPECT_TRUE (access.latestVersion().isEmpty());
         EXPECT_EQ (server.getRequestCount(), 1);
         EXPECT_EQ (target.getRequestCount(), 0);
     }
@@ -96,51 +101,54 @@ TEST (VersionCheckerServer, RedirectsAreNotFollowed)
 TEST (VersionCheckerServer, OneRequestPerCheckerHoweverOftenLaunched)
 {
     LoopbackServer server ("1.4.0");
-    qel::VersionChecker checker (server.getBaseAddress(), true);
+    const auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true);
+    const VersionCheckerTestAccess access{ *checker };
 
-    checker.launchCheckVersion (0);
-    checker.launchCheckVersion (0);
+    checker->launchCheckVersion (0);
+    checker->launchCheckVersion (0);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
-    ASSERT_TRUE (checker.waitForCheckToEnd (5000));
+    ASSERT_TRUE (access.waitForCheckToEnd (5000));
 
     // A later launch finds the check done and asks nothing more.
     bool laterLaunchHadItsTurn = false;
-    checker.launchCheckVersion (0);
+    checker->launchCheckVersion (0);
     juce::Timer::callAfterDelay (20, [&] { laterLaunchHadItsTurn = true; });
     ASSERT_TRUE (pumpMessagesUntil ([&] { return laterLaunchHadItsTurn; }, 5000));
-    ASSERT_TRUE (checker.waitForCheckToEnd (5000));
+    ASSERT_TRUE (access.waitForCheckToEnd (5000));
 
     EXPECT_EQ (server.getRequestCount(), 1);
-    const juce::ScopedReadLock sl (checker.lock);
-    EXPECT_TRUE (checker.updateAvailable);
-    EXPECT_EQ (checker.latestVersion, "1.4.0");
+    const juce::ScopedReadLock sl (access.lock());
+    EXPECT_TRUE (access.updateAvailable());
+    EXPECT_EQ (access.latestVersion(), "1.4.0");
 }
 
 TEST (VersionCheckerServer, SilentServerEndsTheCheckWithinItsTimeOutOf1sPlus5sSlack)
 {
     constexpr int timeoutMs = 1000;
     LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
-    qel::VersionChecker checker (server.getBaseAddress(), true, timeoutMs);
+    const auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true, timeoutMs);
+    const VersionCheckerTestAccess access{ *checker };
 
-    checker.launchCheckVersion (0);
+    checker->launchCheckVersion (0);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
 
-    EXPECT_TRUE (checker.waitForCheckToEnd (timeoutMs + 5000));
+    EXPECT_TRUE (access.waitForCheckToEnd (timeoutMs + 5000));
 
-    const juce::ScopedReadLock sl (checker.lock);
-    EXPECT_FALSE (checker.updateAvailable);
-    EXPECT_TRUE (checker.latestVersion.isEmpty());
+    const juce::ScopedReadLock sl (access.lock());
+    EXPECT_FALSE (access.updateAvailable());
+    EXPECT_TRUE (access.latestVersion().isEmpty());
 }
 
 TEST (VersionCheckerServer, DestructionCancelsAHangingRequestWellBeforeItsTimeOutOf30s)
 {
     constexpr int timeoutMs = 30000;
     LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
-    auto checker = std::make_unique<qel::VersionChecker> (server.getBaseAddress(), true, timeoutMs);
+    auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true, timeoutMs);
 
     checker->launchCheckVersion (0);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return server.getRequestCount() > 0; }, 5000));
-    ASSERT_FALSE (checker->waitForCheckToEnd (0)) << "the worker should be waiting for the reply";
+    ASSERT_FALSE (VersionCheckerTestAccess{ *checker }.waitForCheckToEnd (0))
+        << "the worker should be waiting for the reply";
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
     checker.reset();
@@ -152,7 +160,7 @@ TEST (VersionCheckerServer, DestructionCancelsAHangingRequestWellBeforeItsTimeOu
 TEST (VersionCheckerServer, PendingLaunchOfADestroyedCheckerNeverFires)
 {
     LoopbackServer server ("1.4.0");
-    auto checker = std::make_unique<qel::VersionChecker> (server.getBaseAddress(), true);
+    auto checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true);
 
     checker->launchCheckVersion (30);
     checker.reset();
@@ -175,7 +183,7 @@ namespace
 [[noreturn]] void shutDownJuceDuringAHangingCheck()
 {
     LoopbackServer server ({}, LoopbackServer::Behaviour::neverAnswer);
-    auto* checker = new qel::VersionChecker (server.getBaseAddress(), true, 30000);
+    auto* checker = VersionCheckerTestAccess::makeChecker (server.getBaseAddress(), true, 30000).release();
 
     checker->launchCheckVersion (0);
 
@@ -186,7 +194,7 @@ namespace
     juce::DeletedAtShutdown::deleteAll();
     const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - start;
 
-    std::_Exit (checker->waitForCheckToEnd (0) && elapsedMs < 10000 ? 0 : 1);
+    std::_Exit (VersionCheckerTestAccess{ *checker }.waitForCheckToEnd (0) && elapsedMs < 10000 ? 0 : 1);
 }
 
 TEST (VersionCheckerShutdown, JuceShutdownEndsAHangingCheckBeforeItsTimeOutOf30s)

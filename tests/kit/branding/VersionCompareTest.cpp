@@ -1,4 +1,6 @@
+#include "kit/VersionCompare.h"
 #include "kit/VersionChecker.h"
+#include "support/VersionCheckerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -56,15 +58,15 @@ const ReplyCase replyCases[] = {
 TEST (VersionCompare, RepliesAgainstBuildVersion135)
 {
     for (const auto& c : replyCases)
-        EXPECT_EQ (qel::VersionChecker::isNewerRelease (juce::String (c.reply), "1.3.5"), c.newer)
+        EXPECT_EQ (qel::isNewerRelease (juce::String (c.reply), "1.3.5"), c.newer)
             << "reply \"" << juce::String (c.reply).replace ("\n", "\\n").replace ("\r", "\\r") << "\"";
 }
 
 TEST (VersionCompare, LongerCurrentVersionAgainstShortReply)
 {
-    EXPECT_FALSE (qel::VersionChecker::isNewerRelease ("1.3", "1.3.0.0.1"));
-    EXPECT_TRUE (qel::VersionChecker::isNewerRelease ("1.3.0.0.2", "1.3.0.0.1"));
-    EXPECT_FALSE (qel::VersionChecker::isNewerRelease ("1.3.0.0.1", "1.3.0.0.1"));
+    EXPECT_FALSE (qel::isNewerRelease ("1.3", "1.3.0.0.1"));
+    EXPECT_TRUE (qel::isNewerRelease ("1.3.0.0.2", "1.3.0.0.1"));
+    EXPECT_FALSE (qel::isNewerRelease ("1.3.0.0.1", "1.3.0.0.1"));
 }
 
 struct AddressCase
@@ -90,8 +92,9 @@ TEST (VersionCheckerUrl, LatestVersionPathOnTheSiteHttpsOnly)
 
     for (const auto& c : cases)
     {
-        const qel::VersionChecker checker (c.siteAddress, c.allowPlainHttp);
-        EXPECT_EQ (checker.url.toString (false), juce::String (c.expectedUrl))
+        const auto checker = qel::VersionCheckerTestAccess::makeChecker (c.siteAddress, c.allowPlainHttp);
+        EXPECT_EQ (qel::VersionCheckerTestAccess{ *checker }.url().toString (false),
+                   juce::String (c.expectedUrl))
             << "address \"" << c.siteAddress << "\" plain http " << c.allowPlainHttp;
     }
 }
@@ -99,10 +102,11 @@ TEST (VersionCheckerUrl, LatestVersionPathOnTheSiteHttpsOnly)
 TEST (VersionCheckerUrl, NoAddressMeansNoRequestAndNoFlag)
 {
     qel::VersionChecker checker ("");
+    const qel::VersionCheckerTestAccess access{ checker };
     checker.checkVersion();
 
-    EXPECT_TRUE (checker.latestVersion.isEmpty());
-    EXPECT_FALSE (checker.updateAvailable);
+    EXPECT_TRUE (access.latestVersion().isEmpty());
+    EXPECT_FALSE (access.updateAvailable());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/MessagePump.h"
 #include "support/MouseDriver.h"
 #include "support/TestProcessor.h"
+#include "support/TextBoxSliderWithButtonsTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 namespace
 {
+using qel::TextBoxSliderWithButtonsTestAccess;
 
 struct LayoutCase
 {
@@ -32,10 +34,11 @@ TEST_P (StepperLayout, ValueBoxThenMinusThenPlusEachHeightPlusThreeWide)
 {
     const auto& c = GetParam();
     qel::TextBoxSliderWithButtons composite;
+    TextBoxSliderWithButtonsTestAccess buttons{ composite };
     composite.setSize (c.width, c.height);
     EXPECT_EQ (composite.slider.getBounds(), c.slider) << c.name;
-    EXPECT_EQ (composite.minusButton.getBounds(), c.minus) << c.name;
-    EXPECT_EQ (composite.plusButton.getBounds(), c.plus) << c.name;
+    EXPECT_EQ (buttons.minusButton().getBounds(), c.minus) << c.name;
+    EXPECT_EQ (buttons.plusButton().getBounds(), c.plus) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -53,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P (
 TEST (TextBoxSliderWithButtons, ButtonsAreLabelledAndHiddenFromAccessibility)
 {
     qel::TextBoxSliderWithButtons composite;
-    EXPECT_EQ (composite.plusButton.getButtonText(), "+");
-    EXPECT_EQ (composite.minusButton.getButtonText(), "-");
-    EXPECT_FALSE (composite.plusButton.isAccessible());
-    EXPECT_FALSE (composite.minusButton.isAccessible());
+    TextBoxSliderWithButtonsTestAccess buttons{ composite };
+    EXPECT_EQ (buttons.plusButton().getButtonText(), "+");
+    EXPECT_EQ (buttons.minusButton().getButtonText(), "-");
+    EXPECT_FALSE (buttons.plusButton().isAccessible());
+    EXPECT_FALSE (buttons.minusButton().isAccessible());
     EXPECT_TRUE (composite.slider.isAccessible());
     EXPECT_EQ (composite.getIndexOfChildComponent (&composite.slider), 0);
 }
@@ -72,6 +76,7 @@ TEST (TextBoxSliderWithButtons, ButtonsStepByOneWithinTheRange)
 {
     ScopedCurrentModifiers noModifiers;
     qel::TextBoxSliderWithButtons composite;
+    TextBoxSliderWithButtonsTestAccess buttons{ composite };
     composite.setSize (200, 30);
     composite.slider.setRange (0.0, 10.0, 1.0);
     composite.slider.setValue (9.0, juce::dontSendNotification);
@@ -81,10 +86,10 @@ TEST (TextBoxSliderWithButtons, ButtonsStepByOneWithinTheRange)
         juce::Button* button;
         double expected;
     };
-    const Step steps[] = { { &composite.plusButton, 10.0 },
-                           { &composite.plusButton, 10.0 }, // held at the maximum
-                           { &composite.minusButton, 9.0 },
-                           { &composite.minusButton, 8.0 } };
+    const Step steps[] = { { &buttons.plusButton(), 10.0 },
+                           { &buttons.plusButton(), 10.0 }, // held at the maximum
+                           { &buttons.minusButton(), 9.0 },
+                           { &buttons.minusButton(), 8.0 } };
 
     for (const auto& s : steps)
     {
@@ -106,6 +111,7 @@ TEST (TextBoxSliderWithButtons, StepFromAParameterHoldingNaNStartsFromZero)
     } heard;
 
     qel::TextBoxSliderWithButtons composite;
+    TextBoxSliderWithButtonsTestAccess buttons{ composite };
     composite.setSize (200, 30);
     const juce::AudioProcessorValueTreeState::SliderAttachment attachment (p.apvts, "LATENCY",
                                                                            composite.slider);
@@ -113,7 +119,7 @@ TEST (TextBoxSliderWithButtons, StepFromAParameterHoldingNaNStartsFromZero)
     ASSERT_EQ (composite.slider.getValue(), 0.0);
 
     p.apvts.addParameterListener ("LATENCY", &heard);
-    click (composite.plusButton);
+    click (buttons.plusButton());
     pumpMessages (50);
     p.apvts.removeParameterListener ("LATENCY", &heard);
 

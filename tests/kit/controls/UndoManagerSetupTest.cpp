@@ -1,6 +1,7 @@
 #include "kit/UndoManagerSetup.h"
 #include "support/MouseDriver.h"
 #include "support/TestProcessor.h"
+#include "support/UndoManagerSetupTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,15 @@ protected:
     TestProcessor processor;
     juce::Component window;
     qel::UndoManagerSetup setup{ processor.undoManager, window };
+    qel::UndoManagerSetupTestAccess access{ setup };
 };
 
 TEST_F (UndoSetup, EveryTickWithoutAButtonStartsANewUndoStep)
 {
     editGroup (5.0f);
-    setup.timerCallback();
+    access.timerCallback();
     editGroup (6.0f);
-    setup.timerCallback();
+    access.timerCallback();
     editGroup (7.0f);
 
     processor.undoManager.undo();
@@ -43,7 +45,7 @@ TEST_F (UndoSetup, EveryTickWithoutAButtonStartsANewUndoStep)
 
 TEST_F (UndoSetup, EditsInOneTickShareAnUndoStep)
 {
-    setup.timerCallback();
+    access.timerCallback();
     editGroup (5.0f);
     editGroup (6.0f);
 
@@ -66,7 +68,7 @@ TEST_F (UndoSetup, NoTransactionWhileAButtonIsHeldThenOneAfterRelease)
 
     for (const auto& c : cases)
     {
-        setup.timerCallback();
+        access.timerCallback();
         const auto before = group();
 
         // Three seconds of a drag: six ticks with the button down.
@@ -75,11 +77,11 @@ TEST_F (UndoSetup, NoTransactionWhileAButtonIsHeldThenOneAfterRelease)
         for (int tick = 0; tick < 6; ++tick)
         {
             editGroup (value++);
-            setup.timerCallback();
+            access.timerCallback();
         }
 
         juce::ModifierKeys::currentModifiers = {};
-        setup.timerCallback();
+        access.timerCallback();
         editGroup (value++);
 
         processor.undoManager.undo();
@@ -132,16 +134,16 @@ class UndoKeys : public UndoSetup, public ::testing::WithParamInterface<KeyCase>
 TEST_P (UndoKeys, UndoRedoOrPassOn)
 {
     // GROUP 1 -> 5 -> 6 in two steps, then one undo: undo goes to 1, redo to 6, neither stays at 5.
-    setup.timerCallback();
+    access.timerCallback();
     editGroup (5.0f);
-    setup.timerCallback();
+    access.timerCallback();
     editGroup (6.0f);
-    setup.timerCallback();
+    access.timerCallback();
     processor.undoManager.undo();
     ASSERT_FLOAT_EQ (group(), 5.0f);
 
     const auto& c = GetParam();
-    const bool usedUp = setup.keyPressed (juce::KeyPress (c.keyCode, c.modifiers, c.textCharacter), &window);
+    const bool usedUp = access.keyPressed (juce::KeyPress (c.keyCode, c.modifiers, c.textCharacter), &window);
 
     const float expected = c.expected == Action::undo ? 1.0f : c.expected == Action::redo ? 6.0f : 5.0f;
     EXPECT_FLOAT_EQ (group(), expected) << c.name;
@@ -170,7 +172,7 @@ TEST_F (UndoSetup, UndoAndRedoKeysAreUsedUpWithNothingToDo)
 
     for (const auto& key : { juce::KeyPress ('z', ctrl, 0), juce::KeyPress ('y', ctrl, 0),
                              juce::KeyPress ('z', ctrl | shift, 0) })
-        EXPECT_TRUE (setup.keyPressed (key, &window)) << key.getTextDescription();
+        EXPECT_TRUE (access.keyPressed (key, &window)) << key.getTextDescription();
 
     EXPECT_FLOAT_EQ (group(), 1.0f);
 }

@@ -1,9 +1,11 @@
+#include "kit/ButtonGeometry.h"
 #include "kit/MyColours.h"
 #include "kit/MyLookAndFeel.h"
 #include "kit/PathButton.h"
 #include "kit/TextOnlyButton.h"
 #include "support/ImageSampler.h"
 #include "support/MouseDriver.h"
+#include "support/PathButtonTestAccess.h"
 
 #include "TonvisorBinaryData.h"
 
@@ -13,6 +15,12 @@ namespace
 {
 namespace Ids = qel::MyColourIds;
 using qel::PathButton;
+using qel::PathButtonTestAccess;
+
+const juce::Path& pathOf (const PathButton& button)
+{
+    return PathButtonTestAccess{ button }.path();
+}
 
 const juce::String square = "M 0 0 L 10 0 L 10 10 L 0 10 Z";
 const auto backdrop = juce::Colour (0xff000040);
@@ -78,8 +86,7 @@ TEST (PathButtonLayout, MarginIsThirtyPercentOfTheShorterSideCappedAtSixButAtLea
     };
 
     for (const auto& c : cases)
-        EXPECT_TRUE (
-            rectanglesNear (PathButton::getPathArea (c.width, c.height, c.stroke), c.expected, 1.0e-5f))
+        EXPECT_TRUE (rectanglesNear (qel::getPathArea (c.width, c.height, c.stroke), c.expected, 1.0e-5f))
             << c.why;
 }
 
@@ -88,7 +95,7 @@ TEST_F (KitButtons, PathIsFittedCentredWithoutDistortionAndRefitsAfterResizingBa
     PathButton button ({});
     button.setPath (square);
     button.setSize (100, 30);
-    EXPECT_TRUE (rectanglesNear (button.getPath().getBounds(), { 41.0f, 6.0f, 18.0f, 18.0f }, 1.0e-4f))
+    EXPECT_TRUE (rectanglesNear (pathOf (button).getBounds(), { 41.0f, 6.0f, 18.0f, 18.0f }, 1.0e-4f))
         << "an 18-pixel square centred in (6, 6, 88, 18)";
 
     for (const auto& svg : { square, logoPath() })
@@ -103,7 +110,7 @@ TEST_F (KitButtons, PathIsFittedCentredWithoutDistortionAndRefitsAfterResizingBa
         resized.setSize (50, 50);
         resized.setSize (2, 2); // too small to fit: left where it was
         resized.setSize (100, 30);
-        EXPECT_TRUE (rectanglesNear (resized.getPath().getBounds(), direct.getPath().getBounds(), 1.0e-3f));
+        EXPECT_TRUE (rectanglesNear (pathOf (resized).getBounds(), pathOf (direct).getBounds(), 1.0e-3f));
     }
 }
 
@@ -112,15 +119,15 @@ TEST_F (KitButtons, DegenerateSizeAndLateSetPathLeaveThePathAtItsOwnCoordinates)
     PathButton tiny ({});
     tiny.setPath (square);
     tiny.setSize (2, 2);
-    EXPECT_EQ (tiny.getPath().getBounds(), juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f));
+    EXPECT_EQ (pathOf (tiny).getBounds(), juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f));
 
     PathButton late ({});
     late.setSize (100, 30);
     late.setPath (square);
-    EXPECT_EQ (late.getPath().getBounds(), juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f))
+    EXPECT_EQ (pathOf (late).getBounds(), juce::Rectangle<float> (0.0f, 0.0f, 10.0f, 10.0f))
         << "not refitted until the next resize";
     late.setSize (100, 31);
-    EXPECT_GT (late.getPath().getBounds().getWidth(), 10.0f);
+    EXPECT_GT (pathOf (late).getBounds().getWidth(), 10.0f);
 }
 
 TEST_F (KitButtons, PathColourAndStrokeByState)
@@ -145,8 +152,9 @@ TEST_F (KitButtons, PathColourAndStrokeByState)
         PathButton button ({});
         button.setToggleState (c.on, juce::dontSendNotification);
         button.setEnabled (c.enabled);
-        EXPECT_EQ (button.getPathColour (c.over, c.down).getARGB(), c.colour) << c.what;
-        EXPECT_FLOAT_EQ (button.getPathStroke (c.over, c.down).getStrokeThickness(), c.thickness) << c.what;
+        const PathButtonTestAccess access{ button };
+        EXPECT_EQ (access.pathColour (c.over, c.down).getARGB(), c.colour) << c.what;
+        EXPECT_FLOAT_EQ (access.pathStroke (c.over, c.down).getStrokeThickness(), c.thickness) << c.what;
     }
 }
 
@@ -154,19 +162,20 @@ TEST_F (KitButtons, PathColourFollowsOwnColoursParentsAndTheOwnersStroke)
 {
     juce::Component parent;
     PathButton button ({});
+    const PathButtonTestAccess access{ button };
     parent.addAndMakeVisible (button);
     parent.setEnabled (false);
-    EXPECT_EQ (button.getPathColour (false, false).getARGB(), 0x66d4d4d4u)
+    EXPECT_EQ (access.pathColour (false, false).getARGB(), 0x66d4d4d4u)
         << "disabled through its parent: 204 / 2";
 
     parent.setEnabled (true);
     button.setColour (PathButton::pathColourId, qel::MyColours::transparent);
-    EXPECT_EQ (button.getPathColour (true, false).getARGB(), 0x4cffffffu)
+    EXPECT_EQ (access.pathColour (true, false).getARGB(), 0x4cffffffu)
         << "over a transparent path: the overlay";
 
     button.strokeType =
         juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-    const auto stroke = button.getPathStroke (false, true);
+    const auto stroke = access.pathStroke (false, true);
     EXPECT_FLOAT_EQ (stroke.getStrokeThickness(), 1.8f);
     EXPECT_EQ (stroke.getJointStyle(), juce::PathStrokeType::mitered);
     EXPECT_EQ (stroke.getEndStyle(), juce::PathStrokeType::butt);
@@ -261,7 +270,7 @@ TEST_F (KitButtons, TextOnlyButtonPaintsItsTextButNeverABackground)
         button.setButtonText ("Tonvisor");
         ImageSampler text (80, 20, backdrop);
         text.paint (button);
-        const auto textArea = qel::MyLookAndFeel::getButtonTextArea (80, 20, false, false);
+        const auto textArea = qel::getButtonTextArea (80, 20, false, false);
         EXPECT_GT (text.countChangedPixels (textArea), 20) << "the text is drawn";
         EXPECT_EQ (text.countChangedPixels(), text.countChangedPixels (textArea)) << "only inside its area";
     }

@@ -1,3 +1,5 @@
+#include "kit/ButtonColours.h"
+#include "kit/ButtonGeometry.h"
 #include "kit/MyColours.h"
 #include "kit/MyLookAndFeel.h"
 #include "support/ImageSampler.h"
@@ -230,7 +232,7 @@ TEST (ButtonGeometry, TextAreaInsetsAndConnectedEdges)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (MyLookAndFeel::getButtonTextArea (c.width, c.height, c.left, c.right), c.expected)
+        EXPECT_EQ (qel::getButtonTextArea (c.width, c.height, c.left, c.right), c.expected)
             << c.width << " x " << c.height << (c.left ? " left" : "") << (c.right ? " right" : "");
 }
 
@@ -245,19 +247,17 @@ TEST_F (KitLook, TextButtonFontIsSixTenthsOfTheHeightUncapped)
 
 TEST (ButtonGeometry, OutlineThicknessAndAreas)
 {
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineThickness (false, false), 1.25f);
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineThickness (true, false), 1.5f);
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineThickness (false, true), 1.5f);
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineThickness (true, true), 1.5f);
+    EXPECT_EQ (qel::getButtonOutlineThickness (false, false), 1.25f);
+    EXPECT_EQ (qel::getButtonOutlineThickness (true, false), 1.5f);
+    EXPECT_EQ (qel::getButtonOutlineThickness (false, true), 1.5f);
+    EXPECT_EQ (qel::getButtonOutlineThickness (true, true), 1.5f);
 
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineArea (40, 20, 1.25f),
+    EXPECT_EQ (qel::getButtonOutlineArea (40, 20, 1.25f),
                juce::Rectangle<float> (0.625f, 0.625f, 38.75f, 18.75f));
-    EXPECT_EQ (MyLookAndFeel::getButtonOutlineArea (1, 1, 1.5f),
-               juce::Rectangle<float> (0.75f, 0.75f, 0.0f, 0.0f));
+    EXPECT_EQ (qel::getButtonOutlineArea (1, 1, 1.5f), juce::Rectangle<float> (0.75f, 0.75f, 0.0f, 0.0f));
 
-    EXPECT_EQ (MyLookAndFeel::getHostHighlightArea (40, 20),
-               juce::Rectangle<float> (1.0f, 1.0f, 38.0f, 18.0f));
-    EXPECT_EQ (MyLookAndFeel::getHostHighlightArea (1, 1), juce::Rectangle<float> (1.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ (qel::getHostHighlightArea (40, 20), juce::Rectangle<float> (1.0f, 1.0f, 38.0f, 18.0f));
+    EXPECT_EQ (qel::getHostHighlightArea (1, 1), juce::Rectangle<float> (1.0f, 1.0f, 0.0f, 0.0f));
 }
 
 TEST (ButtonGeometry, OnlyCornersBetweenTwoFreeEdgesAreRounded)
@@ -277,7 +277,7 @@ TEST (ButtonGeometry, OnlyCornersBetweenTwoFreeEdgesAreRounded)
 
     for (const auto& c : cases)
     {
-        const auto r = MyLookAndFeel::getRoundedCorners (c.left, c.right, c.top, c.bottom);
+        const auto r = qel::getRoundedCorners (c.left, c.right, c.top, c.bottom);
         EXPECT_EQ (r.topLeft, c.topLeft);
         EXPECT_EQ (r.topRight, c.topRight);
         EXPECT_EQ (r.bottomLeft, c.bottomLeft);
@@ -306,14 +306,12 @@ TEST_F (KitLook, ButtonColoursByToggleEnablementAndMouseState)
         juce::TextButton button;
         button.setToggleState (c.on, juce::dontSendNotification);
         button.setEnabled (c.enabled);
-        EXPECT_EQ (MyLookAndFeel::getButtonTextColour (button, c.over, c.down).getARGB(), c.text) << c.what;
-        EXPECT_EQ (MyLookAndFeel::getButtonOutlineColour (button, c.over, c.down).getARGB(), c.outline)
-            << c.what;
+        EXPECT_EQ (qel::getButtonTextColour (button, c.over, c.down).getARGB(), c.text) << c.what;
+        EXPECT_EQ (qel::getButtonOutlineColour (button, c.over, c.down).getARGB(), c.outline) << c.what;
     }
 
     juce::TextButton button;
-    EXPECT_EQ (MyLookAndFeel::getButtonFillColour (button, qel::MyColours::transparent, true, true).getARGB(),
-               0u)
+    EXPECT_EQ (qel::getButtonFillColour (button, qel::MyColours::transparent, true, true).getARGB(), 0u)
         << "a transparent fill under the transparent down overlay stays transparent";
 }
 

@@ -1,5 +1,6 @@
 #include "kit/MyColours.h"
 #include "kit/MyLookAndFeel.h"
+#include "kit/SliderGeometry.h"
 #include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,8 @@ TEST (SliderGeometry, LinearTrackWidthAndPoints)
     for (const auto& c : cases)
     {
         const auto horizontal = c.style == S::LinearHorizontal || c.style == S::TwoValueHorizontal;
-        const auto t = MyLookAndFeel::getLinearTrack (c.x, c.y, c.w, c.h, c.pos, c.minPos, c.maxPos,
-                                                      horizontal, c.style);
+        const auto t =
+            qel::getLinearTrack (c.x, c.y, c.w, c.h, c.pos, c.minPos, c.maxPos, horizontal, c.style);
         EXPECT_FLOAT_EQ (t.width, c.width) << c.what;
         EXPECT_EQ (t.start, c.start) << c.what << ": start " << describe (t.start);
         EXPECT_EQ (t.end, c.end) << c.what << ": end " << describe (t.end);
@@ -196,19 +197,18 @@ TEST (SliderGeometry, ThumbShadowIsClippedToTheTrackOutline)
 
     for (const auto& c : cases)
     {
-        EXPECT_EQ (MyLookAndFeel::getThumbShadowClip (c.sliderBounds, c.w, c.h, c.trackWidth, c.horizontal),
-                   c.clip)
+        EXPECT_EQ (qel::getThumbShadowClip (c.sliderBounds, c.w, c.h, c.trackWidth, c.horizontal), c.clip)
             << c.sliderBounds.toString();
-        EXPECT_EQ (MyLookAndFeel::getThumbShadowRadius (c.trackWidth), c.radius) << c.trackWidth;
+        EXPECT_EQ (qel::getThumbShadowRadius (c.trackWidth), c.radius) << c.trackWidth;
     }
 }
 
 TEST (SliderGeometry, BarRunsFromTheStartEdgeToTheValue)
 {
-    EXPECT_EQ (MyLookAndFeel::getBarArea (10, 0, 200, 40, 110.0f, true),
+    EXPECT_EQ (qel::getBarArea (10, 0, 200, 40, 110.0f, true),
                juce::Rectangle<float> (10.0f, 0.5f, 100.0f, 39.0f));
-    EXPECT_EQ (MyLookAndFeel::getBarArea (10, 0, 200, 40, 10.0f, true).getWidth(), 0.0f);
-    EXPECT_EQ (MyLookAndFeel::getBarArea (0, 0, 40, 200, 150.0f, false),
+    EXPECT_EQ (qel::getBarArea (10, 0, 200, 40, 10.0f, true).getWidth(), 0.0f);
+    EXPECT_EQ (qel::getBarArea (0, 0, 40, 200, 150.0f, false),
                juce::Rectangle<float> (0.5f, 150.0f, 39.0f, 50.0f));
 }
 
@@ -221,18 +221,18 @@ TEST (SliderGeometry, RotaryRadiusAndPointer)
     } radii[] = { { 60, 40, 16.0f }, { 7, 9, -1.0f }, { 9, 9, 0.0f }, { 41, 41, 16.0f } };
 
     for (const auto& c : radii)
-        EXPECT_EQ (MyLookAndFeel::getRotaryRadius (c.w, c.h), c.r) << c.w << " x " << c.h;
+        EXPECT_EQ (qel::getRotaryRadius (c.w, c.h), c.r) << c.w << " x " << c.h;
 
     const auto pi = juce::MathConstants<float>::pi;
     const juce::Point<float> centre (30.0f, 20.0f);
     const auto a = 1.2f * pi + 0.5f * (2.8f * pi - 1.2f * pi);
-    const auto up = MyLookAndFeel::getRotaryPointer (centre, 16.0f, a).getBounds();
+    const auto up = qel::getRotaryPointer (centre, 16.0f, a).getBounds();
     EXPECT_NEAR (up.getCentreX(), 30.0f, 1.0e-4f) << "at 2 pi the pointer points straight up";
     EXPECT_NEAR (up.getWidth(), 0.0f, 1.0e-4f);
     EXPECT_NEAR (up.getY(), 20.0f - 0.9f * 16.0f, 1.0e-4f);
     EXPECT_NEAR (up.getBottom(), 20.0f - 0.5f * 16.0f, 1.0e-4f);
 
-    const auto right = MyLookAndFeel::getRotaryPointer (centre, 16.0f, 0.5f * pi).getBounds();
+    const auto right = qel::getRotaryPointer (centre, 16.0f, 0.5f * pi).getBounds();
     EXPECT_NEAR (right.getX(), 30.0f + 8.0f, 1.0e-4f) << "clockwise: a quarter turn points right";
     EXPECT_NEAR (right.getRight(), 30.0f + 14.4f, 1.0e-4f);
     EXPECT_NEAR (right.getCentreY(), 20.0f, 1.0e-4f);
