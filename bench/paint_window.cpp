@@ -2,6 +2,7 @@
 // curves, against filling the same image with one colour, both measured here in the same run.
 
 #include "editor/KolvAudioProcessorEditor.h"
+#include "editor/WindowColours.h"
 #include "engine/KolvAudioProcessor.h"
 
 #include "BestOfBatches.h"
@@ -72,7 +73,7 @@ void measure (KolvAudioProcessorEditor& window, int width, int height, int frame
                                              [&]
                                              {
                                                  juce::Graphics g (image);
-                                                 g.fillAll (juce::Colour (0xff141414));
+                                                 g.fillAll (WindowColours::background);
                                              });
 
     const auto size = juce::String (width) + "x" + juce::String (height);

@@ -1,13 +1,12 @@
 #include "editor/KolvAudioProcessorEditor.h"
 
 #include "TonvisorBinaryData.h"
+#include "editor/WindowColours.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Colour windowBackground{ 0xff141414 };
-const juce::Colour messageBackground{ 0xff141414 };
 const juce::Colour groupErrorText{ 0xffff0000 };
 const juce::Colour incDecButtonColour{ 0xff191919 };
 
@@ -21,7 +20,7 @@ juce::String powerSymbolPath()
 KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processorToEdit)
     : qel::MyAudioProcessorEditor<KolvAudioProcessor> (processorToEdit, parameterAttachments)
     , bypassButton (powerSymbolPath(), qel::MyColours::onState, qel::MyColours::alert)
-    , branding ("Tonvisor", juce::URL (TONVISOR_MAKER_SITE))
+    , branding (JucePlugin_Name, juce::URL (TONVISOR_MAKER_SITE))
     , scope (processorToEdit.analyzer)
     , bypassOverlay (processorToEdit.processCallManager.notProcessing)
     , parameterAttachments (processorToEdit.apvts)
@@ -51,7 +50,9 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     latencyLabel.setText ("Latency", juce::dontSendNotification);
     fftOrderLabel.setText ("FFT Order", juce::dontSendNotification);
     generatorMessage.setText ("This instance is set as a signal generator.", juce::dontSendNotification);
-    groupErrorMessage.setText ("There cannot be more than 2 instances per group!",
+    groupErrorMessage.setText ("There cannot be more than " +
+                                   juce::String (KolvAudioProcessor::maxInstancesPerGroup) +
+                                   " instances per group!",
                                juce::dontSendNotification);
     bypassedMessage.setText ("Bypassed", juce::dontSendNotification);
 
@@ -94,7 +95,7 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     latencyControl.slider.setMouseDragSensitivity (750);
 
     for (auto* message : { &generatorMessage, &groupErrorMessage, &bypassedMessage })
-        message->setColour (juce::Label::backgroundColourId, messageBackground);
+        message->setColour (juce::Label::backgroundColourId, WindowColours::background);
     groupErrorMessage.setColour (juce::Label::textColourId, groupErrorText);
 
     autoButton.addListener (this);
@@ -162,7 +163,7 @@ double KolvAudioProcessorEditor::frequencyLimit (double sampleRate) noexcept
 
 void KolvAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (windowBackground);
+    g.fillAll (WindowColours::background);
 }
 
 void KolvAudioProcessorEditor::resized()
@@ -372,7 +373,8 @@ void KolvAudioProcessorEditor::updateControls()
 void KolvAudioProcessorEditor::updateGroupMessage()
 {
     const auto group = processor.currentGroup.load();
-    groupErrorMessage.setVisible (processor.sharedState->getMemberCount (group) > 2);
+    groupErrorMessage.setVisible (processor.sharedState->getMemberCount (group) >
+                                  KolvAudioProcessor::maxInstancesPerGroup);
 }
 
 void KolvAudioProcessorEditor::timerCallback()

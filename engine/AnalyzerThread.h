@@ -71,8 +71,8 @@ public:
         pass.axes.maxDb = maxDbParam.read();
         pass.genDb = genOutParam.read();
         pass.axes.logAxis = logFreqParam.read() != 0.0f;
-        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::numGroupSlots - 1);
-        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::numGroupSlots - 1);
+        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::lastGroup);
+        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::lastGroup);
         pass.axes.sampleRate = sampleRate.load();
 
         emptyMissingChannels (pass.group);
@@ -403,5 +403,5 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerThread)
 };
 
-/** The processor's analyser: two channels, periods of up to 32768 samples. */
-using KolvAnalyzer = AnalyzerThread<2, 32768>;
+/** The processor's analyser: the group state's two channels, periods as long as a capture ring. */
+using KolvAnalyzer = AnalyzerThread<SharedGroupState::numChannels, ChannelCapture::capacity>;

@@ -1,16 +1,10 @@
 #include "engine/KolvAudioProcessor.h"
 
 #include "engine/ChannelCapture.h"
+#include "engine/FftOrder.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-constexpr int minFftOrder = 10;
-constexpr int maxFftOrder = 15;
-constexpr int lastGroup = SharedGroupState::numGroupSlots - 1;
-} // namespace
 
 std::atomic<int> KolvAudioProcessor::nextInstanceId{ 1 };
 
@@ -60,7 +54,7 @@ juce::AudioProcessor::BusesProperties KolvAudioProcessor::createBuses()
 
 void KolvAudioProcessor::chooseFirstGroupWithRoom()
 {
-    for (int g = 1; g <= lastGroup; ++g)
+    for (int g = 1; g <= SharedGroupState::lastGroup; ++g)
     {
         if (sharedState->getMemberCount (g) < maxInstancesPerGroup)
         {
@@ -126,7 +120,7 @@ void KolvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
     const int numInputs = juce::jmin (getTotalNumInputChannels(), buffer.getNumChannels());
     const int numOutputs = juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels());
-    const int fftSize = 1 << juce::jlimit (minFftOrder, maxFftOrder, state.getFftOrder (group));
+    const int fftSize = 1 << juce::jlimit (FftOrder::minimum, FftOrder::maximum, state.getFftOrder (group));
 
     for (int ch = numInputs; ch < numOutputs; ++ch)
         buffer.clear (ch, 0, numSamples);
@@ -334,7 +328,7 @@ void KolvAudioProcessor::parameterChanged (const juce::String& parameterID, floa
     {
         // A value that is no number names no group, as one that is no level sets no level.
         if (std::isfinite (newValue))
-            moveToGroup (wholeNumberValue (newValue, 1, lastGroup));
+            moveToGroup (wholeNumberValue (newValue, 1, SharedGroupState::lastGroup));
     }
     else if (parameterID == ParamIds::setGen)
     {
@@ -351,7 +345,7 @@ void KolvAudioProcessor::parameterChanged (const juce::String& parameterID, floa
     }
     else if (parameterID == ParamIds::fftOrder)
     {
-        state.setFftOrder (group, wholeNumberValue (newValue, minFftOrder, maxFftOrder));
+        state.setFftOrder (group, wholeNumberValue (newValue, FftOrder::minimum, FftOrder::maximum));
     }
     else if (parameterID == ParamIds::latency)
     {

@@ -6,8 +6,8 @@ SharedGroupState::SharedGroupState()
 {
     autoOrder.fill (true);
     generatorIds.fill (0);
-    fftOrders.fill (12);
-    generatorLevels.fill (-12.0f);
+    fftOrders.fill (initialFftOrder);
+    generatorLevels.fill (initialGeneratorLevel);
     generatorPositions.fill (0);
 
     // Room for both members of a pair, so that the audio thread's appends never allocate.
