@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CurveAxes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -28,10 +30,13 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Rebuilds the frequency lines. A range that is not increasing (or not above 0 Hz on the
-        logarithmic axis) has no scale: the grid then draws no frequency lines until a valid range
-        comes, and its level lines as always. */
-    void updateFrequencyLines (float minHz, float maxHz, bool logAxis);
+    /** Rebuilds the frequency lines. An axis without a valid range has no scale: the grid then
+        draws no frequency lines until a valid one comes, and its level lines as always. */
+    void updateFrequencyLines (const FrequencyAxis& axis);
+    void updateFrequencyLines (float minHz, float maxHz, bool logAxis)
+    {
+        updateFrequencyLines (FrequencyAxis{ minHz, maxHz, logAxis });
+    }
     void updateLevelLines (float maxDb);
 
     static juce::String formatFrequencyLabel (int hz);
@@ -73,6 +78,9 @@ private:
         juce::Rectangle<int> area;
         juce::Image image;
     };
+
+    void addLogFrequencyLines (const FrequencyAxis& axis);
+    void addLinearFrequencyLines (const FrequencyAxis& axis);
 
     /** Draws the lines and copies each label's image over them, line by line as text would be
         drawn there; with drawingLabels, the images are drawn anew first. */

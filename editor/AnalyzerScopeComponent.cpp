@@ -78,8 +78,10 @@ void AnalyzerScopeComponent::resized()
         curve->setBounds (area);
 }
 
-void AnalyzerScopeComponent::setFrequencyRangeValid (bool isValid)
+void AnalyzerScopeComponent::setFrequencyAxis (const FrequencyAxis& axis)
 {
+    const bool isValid = axis.isValid();
+
     if (isValid == frequencyRangeValid)
         return;
 

@@ -2,6 +2,7 @@
 
 #include "editor/SpectrumComponent.h"
 #include "engine/AnalyzerThread.h"
+#include "engine/CurveAxes.h"
 
 #include <array>
 
@@ -22,9 +23,9 @@ public:
         that owners and tests can drive a tick directly. */
     void timerCallback() override;
 
-    /** False while MINFREQ is not below MAXFREQ: the analyser's paths then have no meaningful
+    /** The axis the analyser's paths are drawn on. Without a valid range they have no meaningful
         scale, so every curve is emptied and stays empty until the range is valid again. */
-    void setFrequencyRangeValid (bool isValid);
+    void setFrequencyAxis (const FrequencyAxis& axis);
     bool isFrequencyRangeValid() const noexcept { return frequencyRangeValid; }
 
     using juce::Timer::isTimerRunning;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CurveAxes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The cross-hair read-out over the graph: frequency, level and phase under the pointer. Message
@@ -20,8 +22,10 @@ public:
     /** Stores the event's position and rebuilds the text from it. */
     void updateText (const juce::MouseEvent& e);
 
-    /** The window writes minFreq and maxFreq; a pair without a positive, increasing scale has no
-        meaningful read-out, and nothing is drawn while it holds. */
+    /** The frequency axis to read; the text shows it from the next accepted pointer move on. */
+    void setFrequencyAxis (const FrequencyAxis& axis);
+
+    /** An axis without a valid range has no meaningful read-out: nothing is drawn while it holds. */
     bool hasValidFrequencyRange() const noexcept;
 
     int mouseY = 0;
@@ -58,6 +62,7 @@ private:
         juce::Rectangle<int> box() const;
     };
 
+    void updatePerPixelRatio();
     Drawing currentDrawing() const;
 
     /** Repaints what tells the two drawings apart, in both. */

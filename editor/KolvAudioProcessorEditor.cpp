@@ -305,19 +305,13 @@ void KolvAudioProcessorEditor::applyFrequencyLimits (juce::Slider& moved)
 
 void KolvAudioProcessorEditor::passFrequencyRange()
 {
-    const auto minFreq = (float) minFreqSlider.getValue();
-    const auto maxFreq = (float) maxFreqSlider.getValue();
+    const FrequencyAxis axis{ (float) minFreqSlider.getValue(), (float) maxFreqSlider.getValue(),
+                              logFreqButton.getToggleState() };
 
-    grid.updateFrequencyLines (minFreq, maxFreq, logFreqButton.getToggleState());
-    toolTip.minFreq = minFreq;
-    toolTip.maxFreq = maxFreq;
-    toolTip.freqRatio = maxFreq / minFreq;
-
-    if (toolTip.getWidth() >= 2)
-        toolTip.perPixelRatio = std::pow (toolTip.freqRatio, 1.0f / (float) (toolTip.getWidth() - 1));
-
+    grid.updateFrequencyLines (axis);
+    toolTip.setFrequencyAxis (axis);
     // A pair restored or automated into the wrong order has no scale to draw with.
-    scope.setFrequencyRangeValid (minFreq > 0.0f && minFreq < maxFreq);
+    scope.setFrequencyAxis (axis);
 }
 
 void KolvAudioProcessorEditor::buttonClicked (juce::Button* button)
@@ -342,14 +336,12 @@ void KolvAudioProcessorEditor::updateControls()
     else
     {
         const auto maxDb = (float) maxDbSlider.getValue();
-        const bool logAxis = logFreqButton.getToggleState();
         const bool phaseOn = showPhaseButton.getToggleState();
 
         grid.showPhase = phaseOn;
         passFrequencyRange();
         grid.updateLevelLines (maxDb);
         toolTip.showPhase = phaseOn;
-        toolTip.logFreq = logAxis;
         toolTip.minDb = -maxDb;
         toolTip.maxDb = maxDb;
 

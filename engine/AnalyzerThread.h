@@ -66,11 +66,11 @@ public:
             return;
 
         PassSettings pass;
-        pass.axes.minHz = minFreqParam.read();
-        pass.axes.maxHz = maxFreqParam.read();
+        pass.axes.frequency.minHz = minFreqParam.read();
+        pass.axes.frequency.maxHz = maxFreqParam.read();
         pass.axes.maxDb = maxDbParam.read();
         pass.genDb = genOutParam.read();
-        pass.axes.logAxis = logFreqParam.read() != 0.0f;
+        pass.axes.frequency.logAxis = logFreqParam.read() != 0.0f;
         pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::lastGroup);
         pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::lastGroup);
         pass.axes.sampleRate = sampleRate.load();
@@ -107,10 +107,13 @@ public:
         if (h < 1 || !axes.isDrawable())
             return;
 
+        // Single precision throughout, in exactly this order of operations (t + t, the products,
+        // the fused multiply-adds): every point, and so every drawn pixel, depends on each rounding,
+        // so no step below may be regrouped or widened.
         const float t = 1.0f / axes.sampleRate;
         const float two = t + t;
-        const float fMin = axes.minHz * two;
-        const float fMax = two * axes.maxHz;
+        const float fMin = axes.frequency.minHz * two;
+        const float fMax = two * axes.frequency.maxHz;
         const float kMin = fMin * (float) h;
         const float kMax = fMax * (float) h;
 
@@ -128,7 +131,7 @@ public:
 
         auto xOf = [&] (int k)
         {
-            if (axes.logAxis)
+            if (axes.frequency.logAxis)
                 return k > 0 ? std::log ((float) k / kMin) * logScale : 0.0f;
 
             return std::fma (invH, (float) k, -fMin) * linearScale;

@@ -241,14 +241,14 @@ TEST_F (ScopeFixture, ChannelsThatAreNotAnalysedShowNoCurve)
 TEST_F (ScopeFixture, ReversedFrequencyRangeDrawsNoCurves)
 {
     scope.timerCallback();
-    scope.setFrequencyRangeValid (false);
+    scope.setFrequencyAxis ({ 1000.0f, 1000.0f, true });
     EXPECT_TRUE (scope.magnitude[0].path.isEmpty());
 
     scope.timerCallback();
     EXPECT_TRUE (scope.magnitude[0].path.isEmpty());
     EXPECT_TRUE (scope.phase[1].path.isEmpty());
 
-    scope.setFrequencyRangeValid (true);
+    scope.setFrequencyAxis ({ 20.0f, 20000.0f, true });
     scope.timerCallback();
     EXPECT_FALSE (scope.magnitude[0].path.isEmpty());
 }

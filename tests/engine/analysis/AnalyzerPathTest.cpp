@@ -225,8 +225,8 @@ TEST_F (AnalyzerPaths, AnEndBinBeyondIntRangeEndsTheCurveAtTheLastBin)
     std::vector<float> values (4097, 0.0f);
     CurveAxes axes;
     axes.sampleRate = 48000.0f;
-    axes.maxHz = 1.0e30f;
-    axes.logAxis = false;
+    axes.frequency.maxHz = 1.0e30f;
+    axes.frequency.logAxis = false;
     juce::Path path;
     KolvAnalyzer::buildCurvePath (path, values.data(), 4096, axes, CurveKind::magnitude);
 
@@ -269,10 +269,10 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         CurveAxes axes; // what the paths must then follow, at 48 kHz
     };
     const Case cases[] = {
-        { ParamIds::minFreq, 100.0f, { 48000.0f, 100.0f, 20000.0f, 12.0f, true } },
-        { ParamIds::maxFreq, 10000.0f, { 48000.0f, 20.0f, 10000.0f, 12.0f, true } },
-        { ParamIds::maxDb, 24.0f, { 48000.0f, 20.0f, 20000.0f, 24.0f, true } },
-        { ParamIds::logFreq, 0.0f, { 48000.0f, 20.0f, 20000.0f, 12.0f, false } },
+        { ParamIds::minFreq, 100.0f, { 48000.0f, { 100.0f, 20000.0f, true }, 12.0f } },
+        { ParamIds::maxFreq, 10000.0f, { 48000.0f, { 20.0f, 10000.0f, true }, 12.0f } },
+        { ParamIds::maxDb, 24.0f, { 48000.0f, { 20.0f, 20000.0f, true }, 24.0f } },
+        { ParamIds::logFreq, 0.0f, { 48000.0f, { 20.0f, 20000.0f, false }, 12.0f } },
     };
 
     for (const auto& c : cases)
@@ -340,6 +340,6 @@ TEST_F (AnalyzerPaths, RebuiltPathsKeepTheSampleRateTheResultsWereMeasuredAt)
     analyzer->runPass();
     juce::Path expected;
     KolvAnalyzer::buildCurvePath (expected, results.magnitudes.data(), 512,
-                                  { 48000.0f, 20.0f, 20000.0f, 24.0f, true }, CurveKind::magnitude);
+                                  { 48000.0f, { 20.0f, 20000.0f, true }, 24.0f }, CurveKind::magnitude);
     EXPECT_EQ (analyzer->magnitudePaths[0], expected) << "bins of the 48 kHz period at 48 kHz";
 }
