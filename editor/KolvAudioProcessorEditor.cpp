@@ -1,14 +1,47 @@
 #include "editor/KolvAudioProcessorEditor.h"
 
 #include "TonvisorBinaryData.h"
+#include "editor/FrequencyLimits.h"
 #include "editor/WindowColours.h"
 
-#include <cmath>
+#include <utility>
 
 namespace
 {
 const juce::Colour groupErrorText{ 0xffff0000 };
 const juce::Colour incDecButtonColour{ 0xff191919 };
+
+/** The layout's sizes in pixels: strips taken from the sides of the window, its bars and rows. */
+namespace layout
+{
+constexpr int topBarHeight = 30;
+constexpr int bottomBarHeight = 25;
+constexpr int cornerPad = 15; // room for the corner resizer
+constexpr int brandingRightMargin = 25;
+constexpr int powerButtonWidth = 25;
+
+constexpr int rowInset = 5;    // the top bar's row, inside the bar on every side
+constexpr int buttonInset = 3; // a text button inside its slot, left and right
+constexpr int gap = 3;
+constexpr int groupLabelWidth = 45;
+constexpr int smallSliderWidth = 25; // GROUP, UNDERLAY and FFT ORDER
+constexpr int underlayLabelWidth = 78;
+constexpr int autoSlotWidth = 45;
+constexpr int setGenSlotWidth = 85;
+constexpr int genOutLabelWidth = 95;
+constexpr int genOutSliderWidth = 55;
+constexpr int showPhaseSlotWidth = 90;
+constexpr int latencyLabelWidth = 55;
+constexpr int latencyBoxWidth = 57; // the value box and borders beside two buttons of the row height
+
+constexpr int maxDbStripWidth = 25;
+constexpr int maxDbOverhang = 2; // above and below the graph area
+constexpr int frequencyStripHeight = 15;
+constexpr int frequencySliderWidth = 60;
+constexpr int logButtonWidth = 28;
+constexpr int logButtonOverhang = 1;
+constexpr int messageOverhang = 1;
+} // namespace layout
 
 juce::String powerSymbolPath()
 {
@@ -30,6 +63,31 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     setLookAndFeel (&lookAndFeel);
     setAccessible (false);
 
+    bindControls();
+    setTexts();
+    placeLabels();
+    setUpControls();
+    setMessageColours();
+    listenToControls();
+    addChildren();
+    maxDbSlider.setLookAndFeel (&incDecLookAndFeel);
+    setUpResizing (processorToEdit.wrapperType);
+    setSize (initialWidth, initialHeight);
+
+    updateControls();
+    updateGroupMessage();
+    startTimer (50);
+}
+
+KolvAudioProcessorEditor::~KolvAudioProcessorEditor()
+{
+    setLookAndFeel (nullptr);
+}
+
+// Binding sets every control to its parameter's value; the window listens only afterwards, so
+// none of its handlers run for it.
+void KolvAudioProcessorEditor::bindControls()
+{
     attachSlider (groupSlider, ParamIds::group);
     attachButton (autoButton, ParamIds::autoOrder);
     attachButton (setGenButton, ParamIds::setGen);
@@ -43,7 +101,10 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     attachButton (logFreqButton, ParamIds::logFreq);
     attachSlider (underlaySlider, ParamIds::underlay);
     attachButton (bypassButton, ParamIds::bypass);
+}
 
+void KolvAudioProcessorEditor::setTexts()
+{
     groupLabel.setText ("Group", juce::dontSendNotification);
     underlayLabel.setText ("< Underlay", juce::dontSendNotification);
     genOutLabel.setText ("Generator out", juce::dontSendNotification);
@@ -60,7 +121,10 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     setGenButton.setButtonText ("SET AS GEN.");
     showPhaseButton.setButtonText ("SHOW PHASE");
     logFreqButton.setButtonText ("LOG");
+}
 
+void KolvAudioProcessorEditor::placeLabels()
+{
     for (auto* label : { &groupLabel, &latencyLabel, &genOutLabel, &fftOrderLabel })
         label->setJustificationType (juce::Justification::centredRight);
 
@@ -72,13 +136,16 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     genOutLabel.attachToComponent (&genOutSlider, true);
     fftOrderLabel.attachToComponent (&fftOrderSlider, true);
     underlayLabel.attachToComponent (&underlaySlider, true);
+}
 
+void KolvAudioProcessorEditor::setUpControls()
+{
     for (juce::Button* button : { &autoButton, &setGenButton, &showPhaseButton, &logFreqButton })
         button->setClickingTogglesState (true);
     bypassButton.setClickingTogglesState (true);
 
     // The slider's upper "+" button lowers MAXDB, so the curves grow taller.
-    const auto maxDbRange = processorToEdit.apvts.getParameterRange (ParamIds::maxDb);
+    const auto maxDbRange = processor.apvts.getParameterRange (ParamIds::maxDb);
     maxDbSlider.setRange (maxDbRange.start, maxDbRange.end, maxDbRange.interval);
     maxDbSlider.setSliderStyle (juce::Slider::IncDecButtons);
     maxDbSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -86,27 +153,38 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
 
     minFreqSlider.setHorizontalDrag (true);
     maxFreqSlider.setHorizontalDrag (true);
-    groupSlider.setMouseDragSensitivity (600);
-    underlaySlider.setMouseDragSensitivity (450);
-    genOutSlider.setMouseDragSensitivity (450);
-    fftOrderSlider.setMouseDragSensitivity (450);
-    minFreqSlider.setMouseDragSensitivity (1500);
-    maxFreqSlider.setMouseDragSensitivity (450);
-    latencyControl.slider.setMouseDragSensitivity (750);
 
+    const std::pair<juce::Slider*, int> dragSensitivities[] = {
+        { &groupSlider, 600 },           { &underlaySlider, 450 }, { &genOutSlider, 450 },
+        { &fftOrderSlider, 450 },        { &minFreqSlider, 1500 }, { &maxFreqSlider, 450 },
+        { &latencyControl.slider, 750 },
+    };
+
+    for (const auto& [slider, sensitivity] : dragSensitivities)
+        slider->setMouseDragSensitivity (sensitivity);
+}
+
+void KolvAudioProcessorEditor::setMessageColours()
+{
     for (auto* message : { &generatorMessage, &groupErrorMessage, &bypassedMessage })
         message->setColour (juce::Label::backgroundColourId, WindowColours::background);
     groupErrorMessage.setColour (juce::Label::textColourId, groupErrorText);
+}
 
-    autoButton.addListener (this);
-    setGenButton.addListener (this);
-    showPhaseButton.addListener (this);
-    logFreqButton.addListener (this);
-    maxDbSlider.addListener (this);
-    minFreqSlider.addListener (this);
-    maxFreqSlider.addListener (this);
+void KolvAudioProcessorEditor::listenToControls()
+{
+    for (juce::Button* button : { &autoButton, &setGenButton, &showPhaseButton, &logFreqButton })
+        button->addListener (this);
+
+    for (juce::Slider* slider :
+         std::initializer_list<juce::Slider*>{ &maxDbSlider, &minFreqSlider, &maxFreqSlider })
+        slider->addListener (this);
+
     bypassButton.addListener (this);
+}
 
+void KolvAudioProcessorEditor::addChildren()
+{
     for (juce::Component* child : std::initializer_list<juce::Component*>{
              &grid,           &scope,         &toolTip,        &groupSlider,     &underlaySlider,
              &latencyControl, &genOutSlider,  &fftOrderSlider, &minFreqSlider,   &maxFreqSlider,
@@ -115,20 +193,21 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
         addAndMakeVisible (child);
 
     // The overlay shows itself from its flag; the messages start hidden.
-    generatorMessage.setVisible (false);
-    bypassedMessage.setVisible (false);
-    groupErrorMessage.setVisible (false);
-    addChildComponent (generatorMessage);
-    addChildComponent (bypassedMessage);
-    addChildComponent (groupErrorMessage);
-    addChildComponent (bypassOverlay);
+    for (juce::Component* child :
+         std::initializer_list<juce::Component*>{ &generatorMessage, &bypassedMessage, &groupErrorMessage })
+        child->setVisible (false);
+
+    for (juce::Component* child : std::initializer_list<juce::Component*>{
+             &generatorMessage, &bypassedMessage, &groupErrorMessage, &bypassOverlay })
+        addChildComponent (child);
 
     addAndMakeVisible (branding);
     addAndMakeVisible (bypassButton);
+}
 
-    maxDbSlider.setLookAndFeel (&incDecLookAndFeel);
-
-    const auto wrapper = processorToEdit.wrapperType;
+// Hosts of these formats size the window themselves only through a corner resizer.
+void KolvAudioProcessorEditor::setUpResizing (juce::AudioProcessor::WrapperType wrapper)
+{
     if (wrapper == juce::AudioProcessor::wrapperType_AudioUnit ||
         wrapper == juce::AudioProcessor::wrapperType_AAX)
         setResizable (false, true);
@@ -136,29 +215,6 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
         setResizable (true, false);
 
     setResizeLimits (initialWidth, initialHeight, maximumWidth, maximumHeight);
-    setSize (initialWidth, initialHeight);
-
-    updateControls();
-    updateGroupMessage();
-    startTimer (50);
-}
-
-KolvAudioProcessorEditor::~KolvAudioProcessorEditor()
-{
-    setLookAndFeel (nullptr);
-}
-
-double KolvAudioProcessorEditor::frequencyLimit (double sampleRate) noexcept
-{
-    const auto half = sampleRate * 0.5;
-
-    if (half > 96000.0)
-        return 96000.0;
-
-    if (!(half >= 22050.0)) // also a rate that is not a number
-        return 22050.0;
-
-    return half;
 }
 
 void KolvAudioProcessorEditor::paint (juce::Graphics& g)
@@ -169,84 +225,89 @@ void KolvAudioProcessorEditor::paint (juce::Graphics& g)
 void KolvAudioProcessorEditor::resized()
 {
     auto rest = getLocalBounds();
-    const auto topBar = rest.removeFromTop (30);
+    const auto topBar = rest.removeFromTop (layout::topBarHeight);
     const auto belowTop = rest;
-    const auto bottomBar = rest.removeFromBottom (25);
-    const auto graphArea = rest;
+    const auto bottomBar = rest.removeFromBottom (layout::bottomBarHeight);
 
-    const int cornerPad = resizableCorner != nullptr ? 15 : 0;
+    layOutBottomBar (bottomBar);
+    layOutTopRow (topBar.reduced (layout::rowInset));
+    layOutGraphArea (rest);
 
-    branding.rightMargin = 25 + cornerPad;
+    const auto messageArea = belowTop.expanded (layout::messageOverhang);
+    for (juce::Component* cover : std::initializer_list<juce::Component*>{
+             &generatorMessage, &bypassedMessage, &groupErrorMessage, &bypassOverlay })
+        cover->setBounds (messageArea);
+}
+
+void KolvAudioProcessorEditor::layOutBottomBar (juce::Rectangle<int> bottomBar)
+{
+    const int cornerPad = resizableCorner != nullptr ? layout::cornerPad : 0;
+
+    branding.rightMargin = layout::brandingRightMargin + cornerPad;
     branding.resized(); // a new margin must apply even when the bounds do not change
     branding.setBounds (bottomBar);
 
-    auto powerSlot = bottomBar;
-    powerSlot.removeFromRight (cornerPad);
-    bypassButton.setBounds (powerSlot.removeFromRight (25));
+    bottomBar.removeFromRight (cornerPad);
+    bypassButton.setBounds (bottomBar.removeFromRight (layout::powerButtonWidth));
+}
 
-    auto row = topBar.reduced (5);
-    const auto rowHeight = row.getHeight();
-    const bool autoOn = autoButton.getToggleState();
-    const bool generatorMode = setGenButton.getToggleState();
-    const bool phaseOn = showPhaseButton.getToggleState();
+void KolvAudioProcessorEditor::layOutTopRow (juce::Rectangle<int> row)
+{
+    const auto slot = [&row] (int width)
+    { return row.removeFromLeft (width).reduced (layout::buttonInset, 0); };
 
-    row.removeFromLeft (45);
-    groupSlider.setBounds (row.removeFromLeft (25));
-    row.removeFromLeft (78);
-    underlaySlider.setBounds (row.removeFromLeft (25));
-    row.removeFromLeft (3);
-    autoButton.setBounds (row.removeFromLeft (45).reduced (3, 0));
+    row.removeFromLeft (layout::groupLabelWidth);
+    groupSlider.setBounds (row.removeFromLeft (layout::smallSliderWidth));
+    row.removeFromLeft (layout::underlayLabelWidth);
+    underlaySlider.setBounds (row.removeFromLeft (layout::smallSliderWidth));
+    row.removeFromLeft (layout::gap);
+    autoButton.setBounds (slot (layout::autoSlotWidth));
+    setGenButton.setBounds (autoButton.getToggleState() ? juce::Rectangle<int>()
+                                                        : slot (layout::setGenSlotWidth));
 
-    if (autoOn)
-        setGenButton.setBounds ({});
-    else
-        setGenButton.setBounds (row.removeFromLeft (85).reduced (3, 0));
+    row.removeFromLeft (layout::genOutLabelWidth);
+    genOutSlider.setBounds (row.withWidth (juce::jmin (layout::genOutSliderWidth, row.getWidth())));
 
-    row.removeFromLeft (95);
-    genOutSlider.setBounds (row.withWidth (juce::jmin (55, row.getWidth())));
-
-    if (generatorMode)
+    if (setGenButton.getToggleState())
     {
         showPhaseButton.setBounds ({});
         latencyControl.setBounds ({});
         fftOrderSlider.setBounds ({});
+        return;
+    }
+
+    row.removeFromLeft (layout::genOutSliderWidth);
+    row.removeFromLeft (layout::gap);
+    showPhaseButton.setBounds (slot (layout::showPhaseSlotWidth));
+
+    if (showPhaseButton.getToggleState())
+    {
+        const auto latencyWidth = 2 * row.getHeight() + layout::latencyBoxWidth;
+        row.removeFromLeft (layout::latencyLabelWidth);
+        latencyControl.setBounds (row.removeFromLeft (juce::jmin (row.getWidth(), latencyWidth)));
     }
     else
     {
-        row.removeFromLeft (55);
-        row.removeFromLeft (3);
-        showPhaseButton.setBounds (row.removeFromLeft (90).reduced (3, 0));
-
-        if (phaseOn)
-        {
-            row.removeFromLeft (55);
-            latencyControl.setBounds (row.removeFromLeft (juce::jmin (row.getWidth(), 2 * rowHeight + 57)));
-        }
-        else
-        {
-            latencyControl.setBounds ({});
-        }
-
-        fftOrderSlider.setBounds (row.removeFromRight (25));
+        latencyControl.setBounds ({});
     }
 
-    auto graph = graphArea;
-    const auto levelStrip = graph.removeFromLeft (25);
-    maxDbSlider.setBounds (levelStrip.expanded (0, 2));
+    fftOrderSlider.setBounds (row.removeFromRight (layout::smallSliderWidth));
+}
+
+// The frequency controls lie on top of the lowest pixels of the curve display.
+void KolvAudioProcessorEditor::layOutGraphArea (juce::Rectangle<int> graph)
+{
+    const auto levelStrip = graph.removeFromLeft (layout::maxDbStripWidth);
+    maxDbSlider.setBounds (levelStrip.expanded (0, layout::maxDbOverhang));
     scope.setBounds (graph);
     toolTip.setBounds (graph);
     grid.setBounds (graph);
 
-    auto frequencyStrip = graph.removeFromBottom (15);
-    minFreqSlider.setBounds (frequencyStrip.removeFromLeft (60));
-    maxFreqSlider.setBounds (frequencyStrip.removeFromRight (60));
-    logFreqButton.setBounds (frequencyStrip.removeFromLeft (28).expanded (0, 1));
-
-    const auto messageArea = belowTop.expanded (1);
-    generatorMessage.setBounds (messageArea);
-    bypassedMessage.setBounds (messageArea);
-    groupErrorMessage.setBounds (messageArea);
-    bypassOverlay.setBounds (messageArea);
+    auto frequencyStrip = graph.removeFromBottom (layout::frequencyStripHeight);
+    minFreqSlider.setBounds (frequencyStrip.removeFromLeft (layout::frequencySliderWidth));
+    maxFreqSlider.setBounds (frequencyStrip.removeFromRight (layout::frequencySliderWidth));
+    logFreqButton.setBounds (
+        frequencyStrip.removeFromLeft (layout::logButtonWidth).expanded (0, layout::logButtonOverhang));
 }
 
 void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
@@ -267,32 +328,12 @@ void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 
 void KolvAudioProcessorEditor::applyFrequencyLimits (juce::Slider& moved)
 {
-    const auto limit = frequencyLimit (processor.getSampleRate());
     const bool minMoved = &moved == &minFreqSlider;
     auto& other = minMoved ? maxFreqSlider : minFreqSlider;
-
-    auto movedValue = juce::jmin (moved.getValue(), limit);
-    auto otherValue = other.getValue();
-
-    if (minMoved)
-    {
-        if (movedValue >= otherValue)
-            movedValue = otherValue - 1.0;
-    }
-    else if (otherValue >= movedValue)
-    {
-        // MINFREQ + 1 beyond the limit would be pulled back to the limit on the next round, and
-        // from there pushed up again for ever: settle the whole pair at once instead.
-        if (otherValue + 1.0 <= limit)
-        {
-            movedValue = otherValue + 1.0;
-        }
-        else
-        {
-            movedValue = limit;
-            otherValue = limit - 1.0;
-        }
-    }
+    const auto limited = limitFrequencies ({ minFreqSlider.getValue(), maxFreqSlider.getValue() }, minMoved,
+                                           frequencyLimit (processor.getSampleRate()));
+    const auto movedValue = minMoved ? limited.minHz : limited.maxHz;
+    const auto otherValue = minMoved ? limited.maxHz : limited.minHz;
 
     // Listeners, the parameter attachments among them, hear of the corrections later, and this
     // handler then finds the pair already in order.

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "editor/FrequencyLimits.h"
 
 #include "support/ImageSampler.h"
 #include "support/MouseDriver.h"
@@ -296,8 +297,8 @@ TEST (Window, FrequencyLimitFollowsTheSampleRate)
                                                 { 96000.0, 48000.0 }, { 192000.0, 96000.0 },
                                                 { 384000.0, 96000.0 } };
     for (const auto& [rate, limit] : cases)
-        EXPECT_EQ (KolvAudioProcessorEditor::frequencyLimit (rate), limit) << "sample rate " << rate;
-    EXPECT_EQ (KolvAudioProcessorEditor::frequencyLimit (std::nan ("")), 22050.0);
+        EXPECT_EQ (frequencyLimit (rate), limit) << "sample rate " << rate;
+    EXPECT_EQ (frequencyLimit (std::nan ("")), 22050.0);
 }
 
 TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
