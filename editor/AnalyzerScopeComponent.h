@@ -18,17 +18,11 @@ public:
 
     void resized() override;
 
-    /** The copy tick: try-locks the analyser's path lock, never waits, copies only paths the
-        analyser changed since the last copy and repaints only where a curve changed. Public so
-        that owners and tests can drive a tick directly. */
-    void timerCallback() override;
-
     /** The axis the analyser's paths are drawn on. Without a valid range they have no meaningful
         scale, so every curve is emptied and stays empty until the range is valid again. */
     void setFrequencyAxis (const FrequencyAxis& axis);
     bool isFrequencyRangeValid() const noexcept { return frequencyRangeValid; }
 
-    using juce::Timer::isTimerRunning;
     using juce::Timer::startTimer;
     using juce::Timer::stopTimer;
 
@@ -45,6 +39,12 @@ public:
     static juce::Colour underlayPhaseColour (int channel);
 
 private:
+    friend struct AnalyzerScopeComponentTestAccess;
+
+    /** The copy tick: try-locks the analyser's path lock, never waits, copies only paths the
+        analyser changed since the last copy and repaints only where a curve changed. */
+    void timerCallback() override;
+
     /** Empties a channel's curves; adds where they were drawn to the areas to repaint. */
     void clearChannel (int channel, juce::RectangleList<int>& changedArea);
     void repaintAreas (const juce::RectangleList<int>& areas);

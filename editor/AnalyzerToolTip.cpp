@@ -21,6 +21,17 @@ void AnalyzerToolTip::setFrequencyAxis (const FrequencyAxis& axis)
     updatePerPixelRatio();
 }
 
+void AnalyzerToolTip::setLevelRange (float newMaxDb)
+{
+    minDb = -newMaxDb;
+    maxDb = newMaxDb;
+}
+
+void AnalyzerToolTip::setShowPhase (bool shouldShowPhase)
+{
+    showPhase = shouldShowPhase;
+}
+
 bool AnalyzerToolTip::hasValidFrequencyRange() const noexcept
 {
     return FrequencyAxis{ minFreq, maxFreq, logFreq }.isValid() && std::isfinite (perPixelRatio);

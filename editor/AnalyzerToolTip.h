@@ -25,8 +25,17 @@ public:
     /** The frequency axis to read; the text shows it from the next accepted pointer move on. */
     void setFrequencyAxis (const FrequencyAxis& axis);
 
+    /** The levels at the top and bottom edges: +maxDb and -maxDb. */
+    void setLevelRange (float maxDb);
+
+    /** Whether the text ends with the phase. */
+    void setShowPhase (bool shouldShowPhase);
+
     /** An axis without a valid range has no meaningful read-out: nothing is drawn while it holds. */
     bool hasValidFrequencyRange() const noexcept;
+
+private:
+    friend struct AnalyzerToolTipTestAccess;
 
     int mouseY = 0;
     int mouseX = 0;
@@ -43,7 +52,6 @@ public:
     float perPixelRatio = 0.0f;
     juce::String text{ "--Hz, --dB, --" };
 
-private:
     /** What the read-out puts on screen, and where. */
     struct Drawing
     {

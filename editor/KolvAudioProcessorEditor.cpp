@@ -316,8 +316,7 @@ void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
     {
         const auto maxDb = (float) maxDbSlider.getValue();
         grid.updateLevelLines (maxDb);
-        toolTip.minDb = -maxDb;
-        toolTip.maxDb = maxDb;
+        toolTip.setLevelRange (maxDb);
     }
     else if (slider == &minFreqSlider || slider == &maxFreqSlider)
     {
@@ -382,9 +381,8 @@ void KolvAudioProcessorEditor::updateControls()
         grid.showPhase = phaseOn;
         passFrequencyRange();
         grid.updateLevelLines (maxDb);
-        toolTip.showPhase = phaseOn;
-        toolTip.minDb = -maxDb;
-        toolTip.maxDb = maxDb;
+        toolTip.setShowPhase (phaseOn);
+        toolTip.setLevelRange (maxDb);
 
         for (int c = 0; c < AnalyzerScopeComponent::numChannels; ++c)
         {

@@ -35,11 +35,13 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** The group-size check, every 50 ms. Public so that tests can drive a tick directly. */
-    void timerCallback() override;
-    using juce::Timer::getTimerInterval;
+private:
+    friend struct KolvAudioProcessorEditorTestAccess;
 
-    // The window's parts, in construction order; reachable for layout and behaviour tests.
+    /** The group-size check, every 50 ms. */
+    void timerCallback() override;
+
+    // The window's parts, in construction order.
     qel::MyLookAndFeel lookAndFeel;
     IncDecLookAndFeel incDecLookAndFeel;
     qel::TextBoxSlider groupSlider;
@@ -69,7 +71,6 @@ public:
     AnalyzerToolTip toolTip;
     UnexpectedBypassOverlay bypassOverlay;
 
-private:
     // The set-up steps of the constructor, in their order.
     void bindControls();
     void setTexts();

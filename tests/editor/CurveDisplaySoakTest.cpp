@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     w.processor->setRateAndBufferSizeDetails (48000.0, 512);
     w.processor->prepareToPlay (48000.0, 512);
     auto& window = w.openWindow();
-    window.scope.stopTimer(); // ticks are driven below
+    partsOf (window).scope.stopTimer(); // ticks are driven below
 
     // The audio runs on until the display has copied a number of times, however the threads are
     // scheduled: on a loaded machine the 400 blocks alone can be over before the first copy.
@@ -44,7 +45,7 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
 
     while (!audioDone.load())
     {
-        window.scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope);
         ++ticks;
     }
     audio.join();
@@ -52,10 +53,10 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     // With the thread stopped, one more pass and one more copy show where the soak ended up.
     w.processor->analyzer.stopThread (-1);
     w.processor->analyzer.runPass();
-    window.scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope);
 
-    for (const auto* curve :
-         { &window.scope.magnitude[0], &window.scope.magnitude[1], &window.scope.phase[0] })
+    for (const auto* curve : { &partsOf (window).scope.magnitude[0], &partsOf (window).scope.magnitude[1],
+                               &partsOf (window).scope.phase[0] })
     {
         EXPECT_FALSE (curve->path.isEmpty());
         const auto b = curve->path.getBounds();

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "editor/FrequencyLimits.h"
+#include "support/EditorTestAccess.h"
 
 #include "support/ImageSampler.h"
 #include "support/MouseDriver.h"
@@ -113,44 +114,45 @@ TEST_P (WindowLayout, BoundsAt807x403FollowModesSetByTheHost)
     ASSERT_EQ (window.getWidth(), 807);
     ASSERT_EQ (window.getHeight(), 403);
 
-    EXPECT_EQ (window.groupSlider.getBounds(), Rect (50, 5, 25, 20));
-    EXPECT_EQ (window.underlaySlider.getBounds(), Rect (153, 5, 25, 20));
-    EXPECT_EQ (window.autoButton.getBounds(), Rect (184, 5, 39, 20));
-    EXPECT_EQ (window.setGenButton.getBounds(), c.setGenButton);
-    EXPECT_EQ (window.genOutSlider.getBounds(), c.genOutSlider);
-    EXPECT_EQ (window.showPhaseButton.getBounds(), c.showPhaseButton);
-    EXPECT_EQ (window.latencyControl.getBounds(), c.latencyControl);
-    EXPECT_EQ (window.fftOrderSlider.getBounds(), c.fftOrderSlider);
-    EXPECT_EQ (window.latencyLabel.getWidth() > 0, !c.latencyControl.isEmpty())
+    EXPECT_EQ (partsOf (window).groupSlider.getBounds(), Rect (50, 5, 25, 20));
+    EXPECT_EQ (partsOf (window).underlaySlider.getBounds(), Rect (153, 5, 25, 20));
+    EXPECT_EQ (partsOf (window).autoButton.getBounds(), Rect (184, 5, 39, 20));
+    EXPECT_EQ (partsOf (window).setGenButton.getBounds(), c.setGenButton);
+    EXPECT_EQ (partsOf (window).genOutSlider.getBounds(), c.genOutSlider);
+    EXPECT_EQ (partsOf (window).showPhaseButton.getBounds(), c.showPhaseButton);
+    EXPECT_EQ (partsOf (window).latencyControl.getBounds(), c.latencyControl);
+    EXPECT_EQ (partsOf (window).fftOrderSlider.getBounds(), c.fftOrderSlider);
+    EXPECT_EQ (partsOf (window).latencyLabel.getWidth() > 0, !c.latencyControl.isEmpty())
         << "label follows its control";
 
-    EXPECT_EQ (window.maxDbSlider.getBounds(), Rect (0, 28, 25, 352));
-    EXPECT_EQ (window.scope.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.toolTip.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.grid.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.minFreqSlider.getBounds(), Rect (25, 363, 60, 15));
-    EXPECT_EQ (window.logFreqButton.getBounds(), Rect (85, 362, 28, 17));
-    EXPECT_EQ (window.maxFreqSlider.getBounds(), Rect (747, 363, 60, 15));
+    EXPECT_EQ (partsOf (window).maxDbSlider.getBounds(), Rect (0, 28, 25, 352));
+    EXPECT_EQ (partsOf (window).scope.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (partsOf (window).toolTip.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (partsOf (window).grid.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (partsOf (window).minFreqSlider.getBounds(), Rect (25, 363, 60, 15));
+    EXPECT_EQ (partsOf (window).logFreqButton.getBounds(), Rect (85, 362, 28, 17));
+    EXPECT_EQ (partsOf (window).maxFreqSlider.getBounds(), Rect (747, 363, 60, 15));
 
-    for (const auto* message :
-         { &window.generatorMessage, &window.groupErrorMessage, &window.bypassedMessage })
+    for (const auto* message : { &partsOf (window).generatorMessage, &partsOf (window).groupErrorMessage,
+                                 &partsOf (window).bypassedMessage })
         EXPECT_EQ (message->getBounds(), Rect (-1, 29, 809, 375));
-    EXPECT_EQ (window.bypassOverlay.getBounds(), Rect (-1, 29, 809, 375));
+    EXPECT_EQ (partsOf (window).bypassOverlay.getBounds(), Rect (-1, 29, 809, 375));
 
     const bool corner = c.wrapper == aax;
     EXPECT_EQ (window.resizableCorner != nullptr, corner);
-    EXPECT_EQ (window.branding.getBounds(), Rect (0, 378, 807, 25));
-    EXPECT_EQ (window.branding.rightMargin, corner ? 40 : 25);
-    EXPECT_EQ (window.bypassButton.getBounds(), corner ? Rect (767, 378, 25, 25) : Rect (782, 378, 25, 25));
+    EXPECT_EQ (partsOf (window).branding.getBounds(), Rect (0, 378, 807, 25));
+    EXPECT_EQ (partsOf (window).branding.rightMargin, corner ? 40 : 25);
+    EXPECT_EQ (partsOf (window).bypassButton.getBounds(),
+               corner ? Rect (767, 378, 25, 25) : Rect (782, 378, 25, 25));
 
-    EXPECT_EQ (window.generatorMessage.isVisible(), c.setGen);
-    EXPECT_EQ (window.underlaySlider.isEnabled(), !c.setGen);
-    EXPECT_EQ (window.underlayLabel.isEnabled(), !c.setGen);
-    EXPECT_EQ (window.scope.isTimerRunning(), !c.setGen);
+    EXPECT_EQ (partsOf (window).generatorMessage.isVisible(), c.setGen);
+    EXPECT_EQ (partsOf (window).underlaySlider.isEnabled(), !c.setGen);
+    EXPECT_EQ (partsOf (window).underlayLabel.isEnabled(), !c.setGen);
+    EXPECT_EQ (AnalyzerScopeComponentTestAccess::isTimerRunning (partsOf (window).scope), !c.setGen);
     EXPECT_EQ (w.processor->analyzer.displayActive.load(), !c.setGen);
     if (!c.setGen)
     {
-        EXPECT_EQ (window.scope.phase[0].isVisible(), c.showPhase);
+        EXPECT_EQ (partsOf (window).scope.phase[0].isVisible(), c.showPhase);
     }
 }
 
@@ -176,7 +178,7 @@ TEST (Window, ResizeLimitsAndHostResizing)
         constrainer->setBoundsForComponent (&window, { 0, 0, 5000, 3000 }, false, false, true, true);
         EXPECT_EQ (window.getWidth(), 3840);
         EXPECT_EQ (window.getHeight(), 2160);
-        EXPECT_EQ (window.fftOrderSlider.getRight(), 3840 - 5) << "layout follows the size";
+        EXPECT_EQ (partsOf (window).fftOrderSlider.getRight(), 3840 - 5) << "layout follows the size";
     }
 }
 
@@ -186,13 +188,19 @@ TEST (Window, ControlsAreBoundToTheirParameters)
     auto& window = w.openWindow();
 
     const std::pair<juce::Component*, const char*> bound[] = {
-        { &window.groupSlider, ParamIds::group },     { &window.autoButton, ParamIds::autoOrder },
-        { &window.setGenButton, ParamIds::setGen },   { &window.latencyControl.slider, ParamIds::latency },
-        { &window.genOutSlider, ParamIds::genOut },   { &window.fftOrderSlider, ParamIds::fftOrder },
-        { &window.maxDbSlider, ParamIds::maxDb },     { &window.minFreqSlider, ParamIds::minFreq },
-        { &window.maxFreqSlider, ParamIds::maxFreq }, { &window.showPhaseButton, ParamIds::showPhase },
-        { &window.logFreqButton, ParamIds::logFreq }, { &window.underlaySlider, ParamIds::underlay },
-        { &window.bypassButton, ParamIds::bypass },
+        { &partsOf (window).groupSlider, ParamIds::group },
+        { &partsOf (window).autoButton, ParamIds::autoOrder },
+        { &partsOf (window).setGenButton, ParamIds::setGen },
+        { &partsOf (window).latencyControl.slider, ParamIds::latency },
+        { &partsOf (window).genOutSlider, ParamIds::genOut },
+        { &partsOf (window).fftOrderSlider, ParamIds::fftOrder },
+        { &partsOf (window).maxDbSlider, ParamIds::maxDb },
+        { &partsOf (window).minFreqSlider, ParamIds::minFreq },
+        { &partsOf (window).maxFreqSlider, ParamIds::maxFreq },
+        { &partsOf (window).showPhaseButton, ParamIds::showPhase },
+        { &partsOf (window).logFreqButton, ParamIds::logFreq },
+        { &partsOf (window).underlaySlider, ParamIds::underlay },
+        { &partsOf (window).bypassButton, ParamIds::bypass },
     };
 
     for (const auto& [control, id] : bound)
@@ -202,22 +210,22 @@ TEST (Window, ControlsAreBoundToTheirParameters)
         EXPECT_EQ (window.getControlParameterIndex (*control), parameter->getParameterIndex()) << id;
     }
 
-    EXPECT_EQ (window.getControlParameterIndex (window.scope), -1);
-    EXPECT_EQ (window.autoButton.getButtonText(), juce::String ("AUTO"));
-    EXPECT_EQ (window.setGenButton.getButtonText(), juce::String ("SET AS GEN."));
-    EXPECT_EQ (window.showPhaseButton.getButtonText(), juce::String ("SHOW PHASE"));
-    EXPECT_EQ (window.logFreqButton.getButtonText(), juce::String ("LOG"));
-    EXPECT_EQ (window.underlayLabel.getText(), juce::String ("< Underlay"));
-    EXPECT_EQ (window.groupErrorMessage.getText(),
+    EXPECT_EQ (window.getControlParameterIndex (partsOf (window).scope), -1);
+    EXPECT_EQ (partsOf (window).autoButton.getButtonText(), juce::String ("AUTO"));
+    EXPECT_EQ (partsOf (window).setGenButton.getButtonText(), juce::String ("SET AS GEN."));
+    EXPECT_EQ (partsOf (window).showPhaseButton.getButtonText(), juce::String ("SHOW PHASE"));
+    EXPECT_EQ (partsOf (window).logFreqButton.getButtonText(), juce::String ("LOG"));
+    EXPECT_EQ (partsOf (window).underlayLabel.getText(), juce::String ("< Underlay"));
+    EXPECT_EQ (partsOf (window).groupErrorMessage.getText(),
                juce::String ("There cannot be more than 2 instances per group!"));
-    EXPECT_EQ (window.generatorMessage.getText(),
+    EXPECT_EQ (partsOf (window).generatorMessage.getText(),
                juce::String ("This instance is set as a signal generator."));
     EXPECT_FALSE (window.isAccessible());
 
     // A host change reaches the control, and a control change reaches the parameter.
     w.set (ParamIds::group, 7.0f);
-    EXPECT_EQ (window.groupSlider.getValue(), 7.0);
-    window.genOutSlider.setValue (-30.0, juce::sendNotificationSync);
+    EXPECT_EQ (partsOf (window).groupSlider.getValue(), 7.0);
+    partsOf (window).genOutSlider.setValue (-30.0, juce::sendNotificationSync);
     EXPECT_EQ (w.value (ParamIds::genOut), -30.0f);
 }
 
@@ -228,14 +236,15 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
 
     juce::Button* plus = nullptr;
     juce::Button* minus = nullptr;
-    for (auto* child : window.maxDbSlider.getChildren())
+    for (auto* child : partsOf (window).maxDbSlider.getChildren())
         if (auto* b = dynamic_cast<juce::Button*> (child))
             (b->getButtonText() == "+" ? plus : minus) = b;
     ASSERT_NE (plus, nullptr);
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is the upper button";
-    EXPECT_EQ (&plus->getLookAndFeel(), &window.incDecLookAndFeel);
-    EXPECT_EQ (window.maxDbSlider.getInterval(), 6.0) << "a positive interval, as JUCE's ranges need";
+    EXPECT_EQ (&plus->getLookAndFeel(), &partsOf (window).incDecLookAndFeel);
+    EXPECT_EQ (partsOf (window).maxDbSlider.getInterval(), 6.0)
+        << "a positive interval, as JUCE's ranges need";
 
     ASSERT_EQ (w.value (ParamIds::maxDb), 12.0f);
     const std::pair<juce::Button*, float> steps[] = {
@@ -251,14 +260,15 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     minus->onClick();
     EXPECT_EQ (w.value (ParamIds::maxDb), 60.0f) << "no higher than 60";
 
-    EXPECT_EQ (window.grid.levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
-    EXPECT_EQ (window.toolTip.maxDb, 60.0f);
-    EXPECT_EQ (window.toolTip.minDb, -60.0f);
+    EXPECT_EQ (partsOf (window).grid.levelLines.front().label, juce::String ("60 dB"))
+        << "grid follows MAXDB";
+    EXPECT_EQ (fieldsOf (partsOf (window).toolTip).maxDb, 60.0f);
+    EXPECT_EQ (fieldsOf (partsOf (window).toolTip).minDb, -60.0f);
 
     // A colour change (the host's control highlight) makes the slider build its buttons anew.
-    window.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
+    partsOf (window).maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
     plus = minus = nullptr;
-    for (auto* child : window.maxDbSlider.getChildren())
+    for (auto* child : partsOf (window).maxDbSlider.getChildren())
         if (auto* b = dynamic_cast<juce::Button*> (child))
             (b->getButtonText() == "+" ? plus : minus) = b;
     ASSERT_NE (plus, nullptr);
@@ -269,7 +279,8 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
 
     juce::MouseWheelDetails wheel{};
     wheel.deltaY = 0.5f;
-    window.maxDbSlider.mouseWheelMove (makeMouseEvent (window.maxDbSlider, { 10, 100 }), wheel);
+    partsOf (window).maxDbSlider.mouseWheelMove (makeMouseEvent (partsOf (window).maxDbSlider, { 10, 100 }),
+                                                 wheel);
     EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "the wheel leaves MAXDB alone";
 }
 
@@ -277,17 +288,17 @@ TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
-    EXPECT_EQ (window.grid.freqLines.size(), 28u) << "log 20 Hz..20 kHz";
+    EXPECT_EQ (partsOf (window).grid.freqLines.size(), 28u) << "log 20 Hz..20 kHz";
 
     w.set (ParamIds::minFreq, 100.0f);
-    EXPECT_EQ (window.grid.freqLines.size(), 20u) << "log 100 Hz..20 kHz";
-    EXPECT_EQ (window.toolTip.minFreq, 100.0f);
-    EXPECT_FLOAT_EQ (window.toolTip.freqRatio, 200.0f);
-    EXPECT_FLOAT_EQ (window.toolTip.perPixelRatio, std::pow (200.0f, 1.0f / 781.0f));
+    EXPECT_EQ (partsOf (window).grid.freqLines.size(), 20u) << "log 100 Hz..20 kHz";
+    EXPECT_EQ (fieldsOf (partsOf (window).toolTip).minFreq, 100.0f);
+    EXPECT_FLOAT_EQ (fieldsOf (partsOf (window).toolTip).freqRatio, 200.0f);
+    EXPECT_FLOAT_EQ (fieldsOf (partsOf (window).toolTip).perPixelRatio, std::pow (200.0f, 1.0f / 781.0f));
 
     w.set (ParamIds::logFreq, 0.0f);
-    EXPECT_FALSE (window.toolTip.logFreq);
-    EXPECT_EQ (window.grid.freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
+    EXPECT_FALSE (fieldsOf (partsOf (window).toolTip).logFreq);
+    EXPECT_EQ (partsOf (window).grid.freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
 }
 
 TEST (Window, FrequencyLimitFollowsTheSampleRate)
@@ -332,9 +343,9 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
         w.set (ParamIds::minFreq, c.minBefore);
         w.set (ParamIds::maxFreq, c.maxBefore);
         auto& window = w.openWindow();
-        EXPECT_EQ (window.minFreqSlider.getValue(), c.minBefore) << c.name;
+        EXPECT_EQ (partsOf (window).minFreqSlider.getValue(), c.minBefore) << c.name;
 
-        auto& moved = c.moveMax ? window.maxFreqSlider : window.minFreqSlider;
+        auto& moved = c.moveMax ? partsOf (window).maxFreqSlider : partsOf (window).minFreqSlider;
         moved.setValue (c.movedTo, juce::sendNotificationSync);
         pumpMessages();
 
@@ -347,15 +358,15 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
             int changes = 0;
             void sliderValueChanged (juce::Slider*) override { ++changes; }
         } counter;
-        window.minFreqSlider.addListener (&counter);
-        window.maxFreqSlider.addListener (&counter);
+        partsOf (window).minFreqSlider.addListener (&counter);
+        partsOf (window).maxFreqSlider.addListener (&counter);
         pumpMessages();
         EXPECT_EQ (counter.changes, 0) << c.name;
-        window.minFreqSlider.removeListener (&counter);
-        window.maxFreqSlider.removeListener (&counter);
+        partsOf (window).minFreqSlider.removeListener (&counter);
+        partsOf (window).maxFreqSlider.removeListener (&counter);
 
-        EXPECT_TRUE (window.grid.hasValidFrequencyRange()) << c.name;
-        EXPECT_TRUE (window.scope.isFrequencyRangeValid()) << c.name;
+        EXPECT_TRUE (partsOf (window).grid.hasValidFrequencyRange()) << c.name;
+        EXPECT_TRUE (partsOf (window).scope.isFrequencyRangeValid()) << c.name;
     }
 }
 
@@ -366,19 +377,20 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
     w.set (ParamIds::maxFreq, 1000.0f);
     auto& window = w.openWindow();
 
-    EXPECT_FALSE (window.grid.hasValidFrequencyRange());
-    EXPECT_TRUE (window.grid.freqLines.empty());
-    EXPECT_FALSE (window.scope.isFrequencyRangeValid());
-    EXPECT_FALSE (window.toolTip.hasValidFrequencyRange());
-    for (const auto v : { window.toolTip.freqRatio, window.toolTip.perPixelRatio })
+    EXPECT_FALSE (partsOf (window).grid.hasValidFrequencyRange());
+    EXPECT_TRUE (partsOf (window).grid.freqLines.empty());
+    EXPECT_FALSE (partsOf (window).scope.isFrequencyRangeValid());
+    EXPECT_FALSE (partsOf (window).toolTip.hasValidFrequencyRange());
+    for (const auto v :
+         { fieldsOf (partsOf (window).toolTip).freqRatio, fieldsOf (partsOf (window).toolTip).perPixelRatio })
         EXPECT_TRUE (std::isfinite (v));
 
     // Touching either slider restores an ordered pair, and with it the drawing.
-    window.maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
+    partsOf (window).maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
     pumpMessages();
-    EXPECT_TRUE (window.grid.hasValidFrequencyRange());
-    EXPECT_TRUE (window.scope.isFrequencyRangeValid());
-    EXPECT_TRUE (window.toolTip.hasValidFrequencyRange());
+    EXPECT_TRUE (partsOf (window).grid.hasValidFrequencyRange());
+    EXPECT_TRUE (partsOf (window).scope.isFrequencyRangeValid());
+    EXPECT_TRUE (partsOf (window).toolTip.hasValidFrequencyRange());
 }
 
 TEST (Window, GroupMessageFollowsTheMemberCountOnEachTick)
@@ -389,16 +401,16 @@ TEST (Window, GroupMessageFollowsTheMemberCountOnEachTick)
     ASSERT_NE (third.processor->currentGroup.load(), group) << "the third instance went to a group with room";
 
     auto& window = first.openWindow();
-    EXPECT_EQ (window.getTimerInterval(), 50);
-    EXPECT_FALSE (window.groupErrorMessage.isVisible());
+    EXPECT_EQ (partsOf (window).getTimerInterval(), 50);
+    EXPECT_FALSE (partsOf (window).groupErrorMessage.isVisible());
 
     third.set (ParamIds::group, (float) group);
-    window.timerCallback();
-    EXPECT_TRUE (window.groupErrorMessage.isVisible()) << "shown at the next 50 ms tick";
+    partsOf (window).timerCallback();
+    EXPECT_TRUE (partsOf (window).groupErrorMessage.isVisible()) << "shown at the next 50 ms tick";
 
     third.set (ParamIds::group, (float) group + 1.0f);
-    window.timerCallback();
-    EXPECT_FALSE (window.groupErrorMessage.isVisible()) << "hidden at the next tick after one left";
+    partsOf (window).timerCallback();
+    EXPECT_FALSE (partsOf (window).groupErrorMessage.isVisible()) << "hidden at the next tick after one left";
 }
 
 TEST (Window, BypassShowsTheMessageUnderThePowerButton)
@@ -406,15 +418,16 @@ TEST (Window, BypassShowsTheMessageUnderThePowerButton)
     WindowUnderTest w;
     auto& window = w.openWindow();
     w.set (ParamIds::bypass, 1.0f);
-    EXPECT_TRUE (window.bypassedMessage.isVisible());
-    EXPECT_TRUE (window.bypassButton.getToggleState());
-    EXPECT_EQ (window.getIndexOfChildComponent (&window.bypassButton),
+    EXPECT_TRUE (partsOf (window).bypassedMessage.isVisible());
+    EXPECT_TRUE (partsOf (window).bypassButton.getToggleState());
+    EXPECT_EQ (window.getIndexOfChildComponent (&partsOf (window).bypassButton),
                window.getNumChildComponents() - 1 - (window.resizableCorner != nullptr ? 1 : 0));
     window.setVisible (true);
-    EXPECT_EQ (window.getComponentAt (790, 390), &window.bypassButton) << "the power button stays clickable";
+    EXPECT_EQ (window.getComponentAt (790, 390), &partsOf (window).bypassButton)
+        << "the power button stays clickable";
 
-    window.bypassButton.setToggleState (false, juce::sendNotificationSync);
-    EXPECT_FALSE (window.bypassedMessage.isVisible());
+    partsOf (window).bypassButton.setToggleState (false, juce::sendNotificationSync);
+    EXPECT_FALSE (partsOf (window).bypassedMessage.isVisible());
     EXPECT_EQ (w.value (ParamIds::bypass), 0.0f);
 }
 
@@ -423,11 +436,11 @@ TEST (Window, OverlayFollowsTheWatchdogFlag)
     WindowUnderTest w;
     w.processor->processCallManager.notProcessing = true;
     auto& window = w.openWindow();
-    EXPECT_TRUE (window.bypassOverlay.isVisible()) << "flag set when the window opens";
+    EXPECT_TRUE (partsOf (window).bypassOverlay.isVisible()) << "flag set when the window opens";
 
     w.processor->processCallManager.notProcessing = false;
-    window.bypassOverlay.timerCallback();
-    EXPECT_FALSE (window.bypassOverlay.isVisible());
+    partsOf (window).bypassOverlay.timerCallback();
+    EXPECT_FALSE (partsOf (window).bypassOverlay.isVisible());
 }
 
 TEST (Window, SecondWindowClosedFirstLeavesTheOtherInTheKitLook)
@@ -439,11 +452,12 @@ TEST (Window, SecondWindowClosedFirstLeavesTheOtherInTheKitLook)
     b.openWindow();
     b.closeWindow();
 
-    EXPECT_EQ (&first.getLookAndFeel(), &first.lookAndFeel);
-    EXPECT_EQ (&first.groupSlider.getLookAndFeel(), &first.lookAndFeel);
+    EXPECT_EQ (&first.getLookAndFeel(), &partsOf (first).lookAndFeel);
+    EXPECT_EQ (&partsOf (first).groupSlider.getLookAndFeel(), &partsOf (first).lookAndFeel);
     EXPECT_NE (dynamic_cast<qel::MyLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr)
         << "the default went back to a live kit look-and-feel";
-    EXPECT_NE (first.autoButton.findColour (qel::MyColourIds::Button::outlineColourId), juce::Colours::black)
+    EXPECT_NE (partsOf (first).autoButton.findColour (qel::MyColourIds::Button::outlineColourId),
+               juce::Colours::black)
         << "kit colour IDs still resolve";
 
     const auto after = first.createComponentSnapshot (first.getLocalBounds());
@@ -459,23 +473,24 @@ TEST (Window, AutomationFromAnotherThreadReachesTheModesThroughTheMessageQueue)
     WindowUnderTest w;
     auto& window = w.openWindow();
     w.set (ParamIds::autoOrder, 0.0f); // without AUTO the role follows SETGEN, and the processor keeps it
-    ASSERT_FALSE (window.generatorMessage.isVisible());
+    ASSERT_FALSE (partsOf (window).generatorMessage.isVisible());
 
     std::thread host ([&] { w.set (ParamIds::setGen, 1.0f); });
     host.join();
-    EXPECT_FALSE (window.generatorMessage.isVisible()) << "not before the message thread hears of it";
+    EXPECT_FALSE (partsOf (window).generatorMessage.isVisible())
+        << "not before the message thread hears of it";
 
     pumpMessages();
-    EXPECT_TRUE (window.generatorMessage.isVisible());
-    EXPECT_FALSE (window.scope.isTimerRunning());
+    EXPECT_TRUE (partsOf (window).generatorMessage.isVisible());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isTimerRunning (partsOf (window).scope));
     EXPECT_FALSE (w.processor->analyzer.displayActive.load());
-    EXPECT_TRUE (window.fftOrderSlider.getBounds().isEmpty());
+    EXPECT_TRUE (partsOf (window).fftOrderSlider.getBounds().isEmpty());
 
     std::thread back ([&] { w.set (ParamIds::setGen, 0.0f); });
     back.join();
     pumpMessages();
-    EXPECT_FALSE (window.generatorMessage.isVisible());
-    EXPECT_TRUE (window.scope.isTimerRunning());
+    EXPECT_FALSE (partsOf (window).generatorMessage.isVisible());
+    EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isTimerRunning (partsOf (window).scope));
     EXPECT_TRUE (w.processor->analyzer.displayActive.load());
 }
 
@@ -506,11 +521,11 @@ TEST (Window, CurvesFollowAnAxisChangeWhileTheHostIsStopped)
     }
 
     // The host stops here: no more blocks.
-    const auto curveTop = [&window] { return window.scope.magnitude[0].path.getBounds().getY(); };
+    const auto curveTop = [&window] { return partsOf (window).scope.magnitude[0].path.getBounds().getY(); };
     const auto drawnAt = [&] (float y)
     {
         const auto there = [&]
-        { return !window.scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
+        { return !partsOf (window).scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
         for (int i = 0; i < 40 && !there(); ++i)
             pumpMessages (50);
         return there();
