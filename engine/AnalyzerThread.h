@@ -55,45 +55,6 @@ public:
         }
     }
 
-    /** One pass over the ready captures, and over the paths that new axes made stale,
-        synchronously on the calling thread (the analysis thread, or a test with the thread
-        stopped). Takes pathLock, then group result locks one at a time; allocates when published
-        vectors or paths grow and when the FFT order changes (JUCE's fallback transform also takes
-        a heap scratch block for every 32768-point transform). */
-    void runPass()
-    {
-        if (isGenerator.load())
-            return;
-
-        PassSettings pass;
-        pass.axes.frequency.minHz = minFreqParam.read();
-        pass.axes.frequency.maxHz = maxFreqParam.read();
-        pass.axes.maxDb = maxDbParam.read();
-        pass.genDb = genOutParam.read();
-        pass.axes.frequency.logAxis = logFreqParam.read() != 0.0f;
-        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::lastGroup);
-        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::lastGroup);
-        pass.axes.sampleRate = sampleRate.load();
-
-        emptyMissingChannels (pass.group);
-
-        const juce::ScopedLock lock (pathLock);
-        bool pathsChanged = false;
-
-        for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
-        {
-            // New axes redraw the last results at once: the next period may be far off, or never
-            // come while the host has stopped.
-            if (captures[(size_t) c].ready.load (std::memory_order_acquire))
-                pathsChanged |= analyseChannel (c, pass);
-            else if (displayActive.load())
-                pathsChanged |= followNewAxes (c, pass);
-        }
-
-        if (pathsChanged)
-            ++pathsVersion;
-    }
-
     /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
         least 1/1024 of the width apart (the last point always kept). Leaves it empty when nothing
         can be drawn. Non-finite values are skipped. Any thread; allocates only as the path grows. */
@@ -206,6 +167,46 @@ public:
     const std::atomic<int>* ownerGroup = nullptr;
 
 private:
+    friend struct AnalyzerThreadTestAccess;
+
+    /** One pass over the ready captures, and over the paths that new axes made stale, on the
+        calling thread. Takes pathLock, then group result locks one at a time; allocates when
+        published vectors or paths grow and when the FFT order changes (JUCE's fallback transform
+        also takes a heap scratch block for every 32768-point transform). */
+    void runPass()
+    {
+        if (isGenerator.load())
+            return;
+
+        PassSettings pass;
+        pass.axes.frequency.minHz = minFreqParam.read();
+        pass.axes.frequency.maxHz = maxFreqParam.read();
+        pass.axes.maxDb = maxDbParam.read();
+        pass.genDb = genOutParam.read();
+        pass.axes.frequency.logAxis = logFreqParam.read() != 0.0f;
+        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::lastGroup);
+        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::lastGroup);
+        pass.axes.sampleRate = sampleRate.load();
+
+        emptyMissingChannels (pass.group);
+
+        const juce::ScopedLock lock (pathLock);
+        bool pathsChanged = false;
+
+        for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
+        {
+            // New axes redraw the last results at once: the next period may be far off, or never
+            // come while the host has stopped.
+            if (captures[(size_t) c].ready.load (std::memory_order_acquire))
+                pathsChanged |= analyseChannel (c, pass);
+            else if (displayActive.load())
+                pathsChanged |= followNewAxes (c, pass);
+        }
+
+        if (pathsChanged)
+            ++pathsVersion;
+    }
+
     /** A raw parameter value; a non-finite one (a restored state may hold NaN) reads as the
         parameter's default, so that it cannot reach the results or the paths. */
     struct RawParameter

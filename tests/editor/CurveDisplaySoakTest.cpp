@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/AnalyzerTestAccess.h"
 #include "support/EditorTestAccess.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
 
     // With the thread stopped, one more pass and one more copy show where the soak ended up.
     w.processor->analyzer.stopThread (-1);
-    w.processor->analyzer.runPass();
+    AnalyzerThreadTestAccess::runPass (w.processor->analyzer);
     AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope);
 
     for (const auto* curve : { &partsOf (window).scope.magnitude[0], &partsOf (window).scope.magnitude[1],

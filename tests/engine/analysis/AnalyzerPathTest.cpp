@@ -1,4 +1,5 @@
 #include "AnalyzerFixture.h"
+#include "support/AnalyzerTestAccess.h"
 
 namespace
 {
@@ -15,7 +16,7 @@ protected:
     void analyseUnityWire (int n)
     {
         capture (0, impulse (n, 0, gainOf (-12.0f)));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
     }
 
     static std::vector<juce::Point<float>> pointsOf (const juce::Path& path)
@@ -85,7 +86,7 @@ TEST_F (AnalyzerPaths, MagnitudeAndPhaseMapToTheUnitSquareAsTheAxesDefine)
 
     // A delay of N/4 samples turns bin k by -pi k / 2; all of it at -6 dB.
     capture (0, impulse (1024, 256, gainOf (-12.0f - 6.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     for (const auto& p : pointsOf (analyzer->magnitudePaths[0]))
         ASSERT_NEAR (p.y, 1.0 - (-6.0 + 24.0) / 48.0, 1e-5);
@@ -282,13 +283,13 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         SetUp();
 
         capture (0, impulse (1024, 3, 1.0f)); // +12 dB and a falling phase: both curves have a shape
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         const auto results = published (1, 0);
         const auto builtPaths = analyzer->pathsVersion;
         const auto before = analyzer->magnitudePaths[0];
 
         setParameter (c.id, c.value);
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         juce::Path magnitude, phase;
         KolvAnalyzer::buildCurvePath (magnitude, results.magnitudes.data(), 512, c.axes,
@@ -299,14 +300,14 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         EXPECT_EQ (analyzer->phasePaths[0], phase);
         EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "counted as a change";
 
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "the same axes again: nothing rebuilt";
 
         // With no window showing curves, paths are not built at all.
         analyzer->displayActive = false;
         setParameter (c.id, processor.apvts.getParameter (c.id)->convertFrom0to1 (
                                 processor.apvts.getParameter (c.id)->getDefaultValue()));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         EXPECT_EQ (analyzer->magnitudePaths[0], magnitude);
     }
 }
@@ -321,23 +322,23 @@ TEST_F (AnalyzerPaths, PassesThatBuildTheSamePathsAgainCountNoChange)
     EXPECT_EQ (analyzer->pathsVersion, version) << "the same period: the same paths";
 
     capture (0, impulse (1024, 0, gainOf (-6.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     EXPECT_EQ (analyzer->pathsVersion, version + 1) << "6 dB more";
 }
 
 TEST_F (AnalyzerPaths, RebuiltPathsKeepTheSampleRateTheResultsWereMeasuredAt)
 {
     capture (0, impulse (1024, 3, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     const auto results = published (1, 0);
     const auto version = analyzer->pathsVersion;
 
     analyzer->sampleRate = 96000.0f; // prepared anew; no period at the new rate yet
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     EXPECT_EQ (analyzer->pathsVersion, version) << "the same axes: nothing to redraw";
 
     setParameter (ParamIds::maxDb, 24.0f);
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     juce::Path expected;
     KolvAnalyzer::buildCurvePath (expected, results.magnitudes.data(), 512,
                                   { 48000.0f, { 20.0f, 20000.0f, true }, 24.0f }, CurveKind::magnitude);
