@@ -200,7 +200,7 @@ TEST_F (AnalyzerPass, InvalidCapturedSizeIsDiscardedWithoutAnalysis)
     }
 }
 
-// Mended: one bad sample used to turn every bin and every curve into NaN.
+// One bad sample must not turn every bin and every curve into NaN.
 TEST_F (AnalyzerPass, NonFiniteSamplesReadAsSilenceSoUnityWireStillReadsZeroDbWithin1e5)
 {
     const float inf = std::numeric_limits<float>::infinity();

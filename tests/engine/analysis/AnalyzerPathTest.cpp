@@ -115,7 +115,7 @@ class AnalyzerEmptyPaths : public AnalyzerPaths, public ::testing::WithParamInte
 {
 };
 
-// Mended: these used to divide by zero (or mirror the axis) in the path formulas.
+// Axes without a scale must neither divide by zero nor mirror the axis in the path formulas.
 TEST_P (AnalyzerEmptyPaths, GiveEmptyPathsButStillPublishFiniteResults)
 {
     const auto tc = GetParam();
@@ -187,7 +187,7 @@ TEST_F (AnalyzerPaths, NoUnderlayForUnderlay0ItsOwnGroupOrAGroupWithFewerThanTwo
     }
 }
 
-// Mended: the copy took the other group's length as it came.
+// The underlay copy must not take the other group's published length as it comes.
 TEST_F (AnalyzerPaths, UnderlayCopyStaysInsideItsArraysWhateverTheOtherGroupHolds)
 {
     constexpr float sentinel = 42.0f;
