@@ -71,5 +71,20 @@ public:
     std::array<float, numGroupSlots> generatorLevels{};
 
 private:
+    // A group's setting under the group's settings lock; any thread.
+    template <typename Value>
+    Value readSetting (const std::array<Value, numGroupSlots>& settings, int group) const
+    {
+        const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+        return settings[(size_t) group];
+    }
+
+    template <typename Value>
+    void writeSetting (std::array<Value, numGroupSlots>& settings, int group, Value value)
+    {
+        const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+        settings[(size_t) group] = value;
+    }
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharedGroupState)
 };
