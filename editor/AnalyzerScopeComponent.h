@@ -45,6 +45,12 @@ private:
         analyser changed since the last copy and repaints only where a curve changed. */
     void timerCallback() override;
 
+    /** Copies a channel's four curves from the analyser (under its path lock) and scales them,
+        or, when not copying, only scales them anew; adds where they changed to the areas. */
+    void updateChannel (int channel, bool copying, juce::RectangleList<int>& changedArea);
+    void copyCurve (SpectrumComponent& curve, const juce::Path& source,
+                    juce::RectangleList<int>& changedArea);
+
     /** Empties a channel's curves; adds where they were drawn to the areas to repaint. */
     void clearChannel (int channel, juce::RectangleList<int>& changedArea);
     void repaintAreas (const juce::RectangleList<int>& areas);

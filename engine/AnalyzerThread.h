@@ -56,72 +56,31 @@ public:
     }
 
     /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
-        least 1/1024 of the width apart (the last point always kept). Leaves it empty when nothing
-        can be drawn. Non-finite values are skipped. Any thread; allocates only as the path grows. */
+        least 1/1024 of the width apart (the last point always kept), placed by CurveMapping.
+        Leaves it empty when nothing can be drawn. Non-finite values are skipped. Any thread; allocates only
+       as the path grows. */
     static void buildCurvePath (juce::Path& path, const float* values, int lastBin, const CurveAxes& axes,
                                 CurveKind kind)
     {
         path.clear();
 
-        const int h = lastBin;
+        const CurveMapping mapping (axes, kind, lastBin);
 
-        if (h < 1 || !axes.isDrawable())
+        if (!mapping.hasBins)
             return;
-
-        // Single precision throughout, in exactly this order of operations (t + t, the products,
-        // the fused multiply-adds): every point, and so every drawn pixel, depends on each rounding,
-        // so no step below may be regrouped or widened.
-        const float t = 1.0f / axes.sampleRate;
-        const float two = t + t;
-        const float fMin = axes.frequency.minHz * two;
-        const float fMax = two * axes.frequency.maxHz;
-        const float kMin = fMin * (float) h;
-        const float kMax = fMax * (float) h;
-
-        // Compared as floats first: a bin position beyond int range must not be converted.
-        if (!(kMin < (float) h + 1.0f))
-            return;
-
-        const float lastPosition = kMax + 0.5f;
-        const int last = lastPosition >= (float) h ? h : std::min ((int) lastPosition + 1, h);
-        const int k0 = (int) kMin;
-
-        const float logScale = 1.0f / std::log (kMax / kMin);
-        const float invH = 1.0f / (float) h;
-        const float linearScale = 1.0f / (fMax - fMin);
-
-        auto xOf = [&] (int k)
-        {
-            if (axes.frequency.logAxis)
-                return k > 0 ? std::log ((float) k / kMin) * logScale : 0.0f;
-
-            return std::fma (invH, (float) k, -fMin) * linearScale;
-        };
-
-        const float magnitudeSlope = -(1.0f / (axes.maxDb - (-axes.maxDb)));
-        constexpr float pi = 3.1415927f;
-        constexpr float inverseTwoPi = 0.15915494f;
-
-        auto yOf = [&] (float v)
-        {
-            if (kind == CurveKind::magnitude)
-                return std::fma (magnitudeSlope, v - (-axes.maxDb), 1.0f);
-
-            return std::fma (-(v - (-pi)), inverseTwoPi, 1.0f);
-        };
 
         constexpr float minStep = 1.0f / 1024.0f;
         bool started = false;
         float lastX = 0.0f;
 
-        for (int k = k0; k <= last; ++k)
+        for (int k = mapping.firstBin; k <= mapping.lastBin; ++k)
         {
-            const float y = yOf (values[k]);
+            const float y = mapping.yOf (values[k]);
 
             if (!std::isfinite (y))
                 continue;
 
-            const float x = xOf (k);
+            const float x = mapping.xOf (k);
 
             if (!started)
             {
@@ -129,7 +88,7 @@ public:
                 lastX = x;
                 started = true;
             }
-            else if (x - lastX >= minStep || k == last)
+            else if (x - lastX >= minStep || k == mapping.lastBin)
             {
                 lastX = x;
                 path.lineTo (x, y);
