@@ -18,7 +18,8 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     w.processor->setRateAndBufferSizeDetails (48000.0, 512);
     w.processor->prepareToPlay (48000.0, 512);
     auto& window = w.openWindow();
-    partsOf (window).scope.stopTimer(); // ticks are driven below
+    const auto parts = partsOf (window);
+    parts.scope.stopTimer(); // ticks are driven below
 
     // The audio runs on until the display has copied a number of times, however the threads are
     // scheduled: on a loaded machine the 400 blocks alone can be over before the first copy.
@@ -46,7 +47,7 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
 
     while (!audioDone.load())
     {
-        AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope);
+        AnalyzerScopeComponentTestAccess::tick (parts.scope);
         ++ticks;
     }
     audio.join();
@@ -54,10 +55,9 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     // With the thread stopped, one more pass and one more copy show where the soak ended up.
     w.processor->analyzer.stopThread (-1);
     AnalyzerThreadTestAccess::runPass (w.processor->analyzer);
-    AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope);
+    AnalyzerScopeComponentTestAccess::tick (parts.scope);
 
-    for (const auto* curve : { &partsOf (window).scope.magnitude[0], &partsOf (window).scope.magnitude[1],
-                               &partsOf (window).scope.phase[0] })
+    for (const auto* curve : { &parts.scope.magnitude[0], &parts.scope.magnitude[1], &parts.scope.phase[0] })
     {
         EXPECT_FALSE (curve->path.isEmpty());
         const auto b = curve->path.getBounds();

@@ -40,7 +40,7 @@ struct KolvAudioProcessorEditorTestAccess
     {
     }
 
-    void timerCallback() { window.timerCallback(); }
+    void timerCallback() const { window.timerCallback(); }
     int getTimerInterval() const { return window.getTimerInterval(); }
 
     qel::MyLookAndFeel& lookAndFeel;
@@ -104,7 +104,7 @@ struct AnalyzerToolTipTestAccess
     {
     }
 
-    void timerCallback() { tip.timerCallback(); }
+    void timerCallback() const { tip.timerCallback(); }
 
     int& mouseY;
     int& mouseX;
