@@ -41,11 +41,15 @@ public:
 
     static juce::String formatFrequencyLabel (int hz);
 
-    bool hasValidFrequencyRange() const noexcept { return frequencyRangeValid; }
+    /** Whether the level lines carry degree labels too; takes effect at the next paint. */
+    void setShowPhase (bool shouldShowPhase) noexcept { showPhase = shouldShowPhase; }
 
     static const juce::Colour lineColour;
     static const juce::Colour levelLabelColour;
     static const juce::Colour degreeLabelColour;
+
+private:
+    friend struct AnalyzerGridComponentTestAccess;
 
     std::vector<GridLine> freqLines;
     std::vector<GridLine> levelLines;
@@ -55,7 +59,8 @@ public:
                                               1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,
                                               10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
 
-private:
+    bool hasValidFrequencyRange() const noexcept { return frequencyRangeValid; }
+
     /** What the labels' images were drawn for: they are drawn again when the lines, showPhase,
         the size or the physical scale of the screen differ. */
     struct Drawing

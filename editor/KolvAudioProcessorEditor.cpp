@@ -258,7 +258,7 @@ void KolvAudioProcessorEditor::updateControls()
         const auto maxDb = (float) maxDbSlider.getValue();
         const bool phaseOn = showPhaseButton.getToggleState();
 
-        grid.showPhase = phaseOn;
+        grid.setShowPhase (phaseOn);
         passFrequencyRange();
         grid.updateLevelLines (maxDb);
         toolTip.setShowPhase (phaseOn);

@@ -254,7 +254,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     minus->onClick();
     EXPECT_EQ (w.value (ParamIds::maxDb), 60.0f) << "no higher than 60";
 
-    EXPECT_EQ (parts.grid.levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
+    EXPECT_EQ (linesOf (parts.grid).levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
     EXPECT_EQ (fieldsOf (parts.toolTip).maxDb, 60.0f);
     EXPECT_EQ (fieldsOf (parts.toolTip).minDb, -60.0f);
 
@@ -281,17 +281,17 @@ TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
     WindowUnderTest w;
     auto& window = w.openWindow();
     const auto parts = partsOf (window);
-    EXPECT_EQ (parts.grid.freqLines.size(), 28u) << "log 20 Hz..20 kHz";
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 28u) << "log 20 Hz..20 kHz";
 
     w.set (ParamIds::minFreq, 100.0f);
-    EXPECT_EQ (parts.grid.freqLines.size(), 20u) << "log 100 Hz..20 kHz";
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 20u) << "log 100 Hz..20 kHz";
     EXPECT_EQ (fieldsOf (parts.toolTip).minFreq, 100.0f);
     EXPECT_FLOAT_EQ (fieldsOf (parts.toolTip).freqRatio, 200.0f);
     EXPECT_FLOAT_EQ (fieldsOf (parts.toolTip).perPixelRatio, std::pow (200.0f, 1.0f / 781.0f));
 
     w.set (ParamIds::logFreq, 0.0f);
     EXPECT_FALSE (fieldsOf (parts.toolTip).logFreq);
-    EXPECT_EQ (parts.grid.freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
 }
 
 TEST (Window, FrequencyLimitFollowsTheSampleRate)
@@ -359,7 +359,7 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
         parts.minFreqSlider.removeListener (&counter);
         parts.maxFreqSlider.removeListener (&counter);
 
-        EXPECT_TRUE (parts.grid.hasValidFrequencyRange()) << c.name;
+        EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange()) << c.name;
         EXPECT_TRUE (parts.scope.isFrequencyRangeValid()) << c.name;
     }
 }
@@ -372,8 +372,8 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
     auto& window = w.openWindow();
     const auto parts = partsOf (window);
 
-    EXPECT_FALSE (parts.grid.hasValidFrequencyRange());
-    EXPECT_TRUE (parts.grid.freqLines.empty());
+    EXPECT_FALSE (linesOf (parts.grid).hasValidFrequencyRange());
+    EXPECT_TRUE (linesOf (parts.grid).freqLines.empty());
     EXPECT_FALSE (parts.scope.isFrequencyRangeValid());
     EXPECT_FALSE (parts.toolTip.hasValidFrequencyRange());
     for (const auto v : { fieldsOf (parts.toolTip).freqRatio, fieldsOf (parts.toolTip).perPixelRatio })
@@ -382,7 +382,7 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
     // Touching either slider restores an ordered pair, and with it the drawing.
     parts.maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
     pumpMessages();
-    EXPECT_TRUE (parts.grid.hasValidFrequencyRange());
+    EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange());
     EXPECT_TRUE (parts.scope.isFrequencyRangeValid());
     EXPECT_TRUE (parts.toolTip.hasValidFrequencyRange());
 }

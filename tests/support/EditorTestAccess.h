@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/AnalyzerGridComponent.h"
 #include "editor/AnalyzerScopeComponent.h"
 #include "editor/AnalyzerToolTip.h"
 #include "editor/KolvAudioProcessorEditor.h"
@@ -122,4 +123,26 @@ struct AnalyzerToolTipTestAccess
 inline AnalyzerToolTipTestAccess fieldsOf (AnalyzerToolTip& tip)
 {
     return AnalyzerToolTipTestAccess (tip);
+}
+
+/** The grid's lines and whether its frequency range has a scale. */
+struct AnalyzerGridComponentTestAccess
+{
+    explicit AnalyzerGridComponentTestAccess (const AnalyzerGridComponent& g)
+        : freqLines (g.freqLines)
+        , levelLines (g.levelLines)
+        , grid (g)
+    {
+    }
+
+    bool hasValidFrequencyRange() const { return grid.hasValidFrequencyRange(); }
+
+    const std::vector<GridLine>& freqLines;
+    const std::vector<GridLine>& levelLines;
+    const AnalyzerGridComponent& grid;
+};
+
+inline AnalyzerGridComponentTestAccess linesOf (const AnalyzerGridComponent& grid)
+{
+    return AnalyzerGridComponentTestAccess (grid);
 }
