@@ -21,7 +21,6 @@ public:
     /** The axis the analyser's paths are drawn on. Without a valid range they have no meaningful
         scale, so every curve is emptied and stays empty until the range is valid again. */
     void setFrequencyAxis (const FrequencyAxis& axis);
-    bool isFrequencyRangeValid() const noexcept { return frequencyRangeValid; }
 
     using juce::Timer::startTimer;
     using juce::Timer::stopTimer;

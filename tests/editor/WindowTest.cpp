@@ -360,7 +360,7 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
         parts.maxFreqSlider.removeListener (&counter);
 
         EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange()) << c.name;
-        EXPECT_TRUE (parts.scope.isFrequencyRangeValid()) << c.name;
+        EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope)) << c.name;
     }
 }
 
@@ -374,7 +374,7 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
 
     EXPECT_FALSE (linesOf (parts.grid).hasValidFrequencyRange());
     EXPECT_TRUE (linesOf (parts.grid).freqLines.empty());
-    EXPECT_FALSE (parts.scope.isFrequencyRangeValid());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope));
     EXPECT_FALSE (parts.toolTip.hasValidFrequencyRange());
     for (const auto v : { fieldsOf (parts.toolTip).freqRatio, fieldsOf (parts.toolTip).perPixelRatio })
         EXPECT_TRUE (std::isfinite (v));
@@ -383,7 +383,7 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
     parts.maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
     pumpMessages();
     EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange());
-    EXPECT_TRUE (parts.scope.isFrequencyRangeValid());
+    EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope));
     EXPECT_TRUE (parts.toolTip.hasValidFrequencyRange());
 }
 

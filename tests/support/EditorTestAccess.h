@@ -80,11 +80,16 @@ inline KolvAudioProcessorEditorTestAccess partsOf (KolvAudioProcessorEditor& win
     return KolvAudioProcessorEditorTestAccess (window);
 }
 
-/** The curve display's copy tick, driven directly, and whether its timer runs. */
+/** The curve display's copy tick, driven directly, whether its timer runs and whether it has a
+    frequency range to draw on. */
 struct AnalyzerScopeComponentTestAccess
 {
     static void tick (AnalyzerScopeComponent& scope) { scope.timerCallback(); }
     static bool isTimerRunning (const AnalyzerScopeComponent& scope) { return scope.isTimerRunning(); }
+    static bool isFrequencyRangeValid (const AnalyzerScopeComponent& scope)
+    {
+        return scope.frequencyRangeValid;
+    }
 };
 
 /** The read-out's fields and its 40 ms repaint tick. */
