@@ -2,6 +2,7 @@
 // the bare forward transform of the same length, both measured here in the same run.
 
 #include "support/AnalyzerHolder.h"
+#include "support/AnalyzerTestAccess.h"
 #include "support/ReferenceBiquad.h"
 
 #include "BestOfBatches.h"
@@ -41,7 +42,7 @@ void measure (int n, int callsPerBatch)
     const auto pass = [&]
     {
         capture.ready.store (true, std::memory_order_release);
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
     };
 
     juce::dsp::FFT fft (juce::roundToInt (std::log2 ((double) n)));

@@ -2,7 +2,9 @@
 // curves, against filling the same image with one colour, both measured here in the same run.
 
 #include "editor/KolvAudioProcessorEditor.h"
+#include "editor/WindowColours.h"
 #include "engine/KolvAudioProcessor.h"
+#include "support/EditorTestAccess.h"
 
 #include "BestOfBatches.h"
 
@@ -57,7 +59,7 @@ void fillCurves (KolvAnalyzer& analyzer)
 void measure (KolvAudioProcessorEditor& window, int width, int height, int framesPerBatch)
 {
     window.setSize (width, height);
-    window.scope.timerCallback(); // copy the curves at this size
+    AnalyzerScopeComponentTestAccess::tick (partsOf (window).scope); // copy the curves at this size
 
     juce::Image image (juce::Image::ARGB, width, height, true);
 
@@ -72,7 +74,7 @@ void measure (KolvAudioProcessorEditor& window, int width, int height, int frame
                                              [&]
                                              {
                                                  juce::Graphics g (image);
-                                                 g.fillAll (juce::Colour (0xff141414));
+                                                 g.fillAll (WindowColours::background);
                                              });
 
     const auto size = juce::String (width) + "x" + juce::String (height);
@@ -94,7 +96,7 @@ int main()
 
         std::unique_ptr<KolvAudioProcessorEditor> window (
             dynamic_cast<KolvAudioProcessorEditor*> (processor.createEditor()));
-        window->scope.stopTimer(); // the benchmark copies the curves itself
+        partsOf (*window).scope.stopTimer(); // the benchmark copies the curves itself
 
         measure (*window, 807, 403, 50);
         measure (*window, 3840, 2160, 5);

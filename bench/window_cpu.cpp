@@ -10,6 +10,7 @@
 
 #include "editor/KolvAudioProcessorEditor.h"
 #include "engine/KolvAudioProcessor.h"
+#include "support/EditorTestAccess.h"
 #include "support/ParameterValues.h"
 #include "support/ReferenceBiquad.h"
 
@@ -304,7 +305,7 @@ int main (int argc, char** argv)
 
                 if (c == Case::movingPointer)
                     pointer = std::make_unique<PointerMover> (
-                        window->localAreaToGlobal (window->toolTip.getBounds()).reduced (10));
+                        window->localAreaToGlobal (partsOf (*window).toolTip.getBounds()).reduced (10));
 
                 if (c == Case::reference)
                 {

@@ -80,7 +80,7 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     const auto bundle = argc > 1 ? juce::File (juce::String (argv[1]))
-                                 : testhost::TestHost::installedBundle ("Varnel_Tonvisor");
+                                 : testhost::TestHost::installedBundle (TONVISOR_PRODUCT_NAME);
     const auto result = runDemo (bundle);
     juce::DeletedAtShutdown::deleteAll();
     return result;

@@ -20,59 +20,65 @@ juce::String AnalyzerGridComponent::formatFrequencyLabel (int hz)
     return digits.dropLastCharacters (3) + "k";
 }
 
-void AnalyzerGridComponent::updateFrequencyLines (float minHz, float maxHz, bool logAxis)
+void AnalyzerGridComponent::updateFrequencyLines (const FrequencyAxis& axis)
 {
     freqLines.clear();
-
-    frequencyRangeValid =
-        std::isfinite (minHz) && std::isfinite (maxHz) && minHz < maxHz && (minHz > 0.0f || !logAxis);
+    frequencyRangeValid = axis.isValid();
 
     if (frequencyRangeValid)
     {
-        const auto width = (float) getWidth();
-
-        if (logAxis)
-        {
-            const auto s = 1.0f / std::log (maxHz / minHz);
-
-            for (const auto f : logFrequencies)
-            {
-                if (minHz > (float) f || (float) f > maxHz)
-                    continue;
-
-                GridLine line;
-                line.norm = std::log ((float) f / minHz) * s;
-                line.pixel = width * line.norm;
-
-                if (f == 100 || f == 1000 || f == 10000)
-                    line.label = formatFrequencyLabel (f);
-
-                freqLines.push_back (std::move (line));
-            }
-        }
+        if (axis.logAxis)
+            addLogFrequencyLines (axis);
         else
-        {
-            const auto span = maxHz - minHz;
-            const int step = span > 30000.0f ? 5000 : 1000;
-            const auto i = (int) minHz;
-            const auto scale = 1.0f / span;
-
-            for (int f = step - (i % step) + i; (float) f <= maxHz; f += step)
-            {
-                GridLine line;
-                line.norm = ((float) f - minHz) * scale;
-                line.pixel = width * line.norm;
-
-                if (f % 5000 == 0)
-                    line.label = formatFrequencyLabel (f);
-
-                freqLines.push_back (std::move (line));
-            }
-        }
+            addLinearFrequencyLines (axis);
     }
 
     ++linesVersion;
     repaint();
+}
+
+void AnalyzerGridComponent::addLogFrequencyLines (const FrequencyAxis& axis)
+{
+    const auto minHz = axis.minHz;
+    const auto width = (float) getWidth();
+    const auto s = 1.0f / std::log (axis.ratio());
+
+    for (const auto f : logFrequencies)
+    {
+        if (minHz > (float) f || (float) f > axis.maxHz)
+            continue;
+
+        GridLine line;
+        line.norm = std::log ((float) f / minHz) * s;
+        line.pixel = width * line.norm;
+
+        if (f == 100 || f == 1000 || f == 10000)
+            line.label = formatFrequencyLabel (f);
+
+        freqLines.push_back (std::move (line));
+    }
+}
+
+void AnalyzerGridComponent::addLinearFrequencyLines (const FrequencyAxis& axis)
+{
+    const auto minHz = axis.minHz;
+    const auto width = (float) getWidth();
+    const auto span = axis.maxHz - minHz;
+    const int step = span > 30000.0f ? 5000 : 1000;
+    const auto i = (int) minHz;
+    const auto scale = 1.0f / span;
+
+    for (int f = step - (i % step) + i; (float) f <= axis.maxHz; f += step)
+    {
+        GridLine line;
+        line.norm = ((float) f - minHz) * scale;
+        line.pixel = width * line.norm;
+
+        if (f % 5000 == 0)
+            line.label = formatFrequencyLabel (f);
+
+        freqLines.push_back (std::move (line));
+    }
 }
 
 void AnalyzerGridComponent::updateLevelLines (float maxDb)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CurveAxes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -28,19 +30,26 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Rebuilds the frequency lines. A range that is not increasing (or not above 0 Hz on the
-        logarithmic axis) has no scale: the grid then draws no frequency lines until a valid range
-        comes, and its level lines as always. */
-    void updateFrequencyLines (float minHz, float maxHz, bool logAxis);
+    /** Rebuilds the frequency lines. An axis without a valid range has no scale: the grid then
+        draws no frequency lines until a valid one comes, and its level lines as always. */
+    void updateFrequencyLines (const FrequencyAxis& axis);
+    void updateFrequencyLines (float minHz, float maxHz, bool logAxis)
+    {
+        updateFrequencyLines (FrequencyAxis{ minHz, maxHz, logAxis });
+    }
     void updateLevelLines (float maxDb);
 
     static juce::String formatFrequencyLabel (int hz);
 
-    bool hasValidFrequencyRange() const noexcept { return frequencyRangeValid; }
+    /** Whether the level lines carry degree labels too; takes effect at the next paint. */
+    void setShowPhase (bool shouldShowPhase) noexcept { showPhase = shouldShowPhase; }
 
     static const juce::Colour lineColour;
     static const juce::Colour levelLabelColour;
     static const juce::Colour degreeLabelColour;
+
+private:
+    friend struct AnalyzerGridComponentTestAccess;
 
     std::vector<GridLine> freqLines;
     std::vector<GridLine> levelLines;
@@ -50,7 +59,8 @@ public:
                                               1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,
                                               10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000 };
 
-private:
+    bool hasValidFrequencyRange() const noexcept { return frequencyRangeValid; }
+
     /** What the labels' images were drawn for: they are drawn again when the lines, showPhase,
         the size or the physical scale of the screen differ. */
     struct Drawing
@@ -73,6 +83,9 @@ private:
         juce::Rectangle<int> area;
         juce::Image image;
     };
+
+    void addLogFrequencyLines (const FrequencyAxis& axis);
+    void addLinearFrequencyLines (const FrequencyAxis& axis);
 
     /** Draws the lines and copies each label's image over them, line by line as text would be
         drawn there; with drawingLabels, the images are drawn anew first. */

@@ -78,8 +78,10 @@ void AnalyzerScopeComponent::resized()
         curve->setBounds (area);
 }
 
-void AnalyzerScopeComponent::setFrequencyRangeValid (bool isValid)
+void AnalyzerScopeComponent::setFrequencyAxis (const FrequencyAxis& axis)
 {
+    const bool isValid = axis.isValid();
+
     if (isValid == frequencyRangeValid)
         return;
 
@@ -118,38 +120,7 @@ void AnalyzerScopeComponent::timerCallback()
     int channel = 0;
 
     for (; channel < channels; ++channel)
-    {
-        const auto c = (size_t) channel;
-        const std::array<std::pair<SpectrumComponent*, const juce::Path*>, 4> curves{
-            { { &magnitude[c], &analyzer.magnitudePaths[c] },
-              { &phase[c], &analyzer.phasePaths[c] },
-              { &underlayMagnitude[c], &analyzer.underlayMagnitudePaths[c] },
-              { &underlayPhase[c], &analyzer.underlayPhasePaths[c] } }
-        };
-
-        for (auto& [curve, source] : curves)
-        {
-            if (!copying)
-            {
-                curve->rescalePath();
-                continue;
-            }
-
-            const auto before = drawnArea (*curve);
-            previousPath.swapWithPath (curve->path);
-            curve->path = *source;
-            curve->lastWidth = 1;
-            curve->lastHeight = 1;
-            curve->rescalePath();
-
-            // The analyser counts a pass that changed any of its paths; repaint only those that differ.
-            if (curve->path != previousPath)
-            {
-                changedArea.add (before);
-                changedArea.add (drawnArea (*curve));
-            }
-        }
-    }
+        updateChannel (channel, copying, changedArea);
 
     if (copying)
     {
@@ -166,6 +137,43 @@ void AnalyzerScopeComponent::timerCallback()
 
     // A tick that finds nothing new draws nothing.
     repaintAreas (changedArea);
+}
+
+void AnalyzerScopeComponent::updateChannel (int channel, bool copying, juce::RectangleList<int>& changedArea)
+{
+    const auto c = (size_t) channel;
+    const std::array<std::pair<SpectrumComponent*, const juce::Path*>, 4> curves{
+        { { &magnitude[c], &analyzer.magnitudePaths[c] },
+          { &phase[c], &analyzer.phasePaths[c] },
+          { &underlayMagnitude[c], &analyzer.underlayMagnitudePaths[c] },
+          { &underlayPhase[c], &analyzer.underlayPhasePaths[c] } }
+    };
+
+    for (auto& [curve, source] : curves)
+    {
+        if (copying)
+            copyCurve (*curve, *source, changedArea);
+        else
+            curve->rescalePath();
+    }
+}
+
+void AnalyzerScopeComponent::copyCurve (SpectrumComponent& curve, const juce::Path& source,
+                                        juce::RectangleList<int>& changedArea)
+{
+    const auto before = drawnArea (curve);
+    previousPath.swapWithPath (curve.path);
+    curve.path = source;
+    curve.lastWidth = 1;
+    curve.lastHeight = 1;
+    curve.rescalePath();
+
+    // The analyser counts a pass that changed any of its paths; repaint only those that differ.
+    if (curve.path != previousPath)
+    {
+        changedArea.add (before);
+        changedArea.add (drawnArea (curve));
+    }
 }
 
 juce::Rectangle<int> AnalyzerScopeComponent::drawnArea (const SpectrumComponent& curve)

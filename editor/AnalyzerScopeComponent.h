@@ -2,6 +2,7 @@
 
 #include "editor/SpectrumComponent.h"
 #include "engine/AnalyzerThread.h"
+#include "engine/CurveAxes.h"
 
 #include <array>
 
@@ -17,17 +18,10 @@ public:
 
     void resized() override;
 
-    /** The copy tick: try-locks the analyser's path lock, never waits, copies only paths the
-        analyser changed since the last copy and repaints only where a curve changed. Public so
-        that owners and tests can drive a tick directly. */
-    void timerCallback() override;
-
-    /** False while MINFREQ is not below MAXFREQ: the analyser's paths then have no meaningful
+    /** The axis the analyser's paths are drawn on. Without a valid range they have no meaningful
         scale, so every curve is emptied and stays empty until the range is valid again. */
-    void setFrequencyRangeValid (bool isValid);
-    bool isFrequencyRangeValid() const noexcept { return frequencyRangeValid; }
+    void setFrequencyAxis (const FrequencyAxis& axis);
 
-    using juce::Timer::isTimerRunning;
     using juce::Timer::startTimer;
     using juce::Timer::stopTimer;
 
@@ -44,6 +38,18 @@ public:
     static juce::Colour underlayPhaseColour (int channel);
 
 private:
+    friend struct AnalyzerScopeComponentTestAccess;
+
+    /** The copy tick: try-locks the analyser's path lock, never waits, copies only paths the
+        analyser changed since the last copy and repaints only where a curve changed. */
+    void timerCallback() override;
+
+    /** Copies a channel's four curves from the analyser (under its path lock) and scales them,
+        or, when not copying, only scales them anew; adds where they changed to the areas. */
+    void updateChannel (int channel, bool copying, juce::RectangleList<int>& changedArea);
+    void copyCurve (SpectrumComponent& curve, const juce::Path& source,
+                    juce::RectangleList<int>& changedArea);
+
     /** Empties a channel's curves; adds where they were drawn to the areas to repaint. */
     void clearChannel (int channel, juce::RectangleList<int>& changedArea);
     void repaintAreas (const juce::RectangleList<int>& areas);

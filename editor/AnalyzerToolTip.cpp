@@ -12,10 +12,29 @@ AnalyzerToolTip::~AnalyzerToolTip()
     stopTimer();
 }
 
+void AnalyzerToolTip::setFrequencyAxis (const FrequencyAxis& axis)
+{
+    minFreq = axis.minHz;
+    maxFreq = axis.maxHz;
+    logFreq = axis.logAxis;
+    freqRatio = axis.ratio();
+    updatePerPixelRatio();
+}
+
+void AnalyzerToolTip::setLevelRange (float newMaxDb)
+{
+    minDb = -newMaxDb;
+    maxDb = newMaxDb;
+}
+
+void AnalyzerToolTip::setShowPhase (bool shouldShowPhase)
+{
+    showPhase = shouldShowPhase;
+}
+
 bool AnalyzerToolTip::hasValidFrequencyRange() const noexcept
 {
-    return std::isfinite (minFreq) && std::isfinite (maxFreq) && minFreq > 0.0f && minFreq < maxFreq &&
-           std::isfinite (perPixelRatio);
+    return FrequencyAxis{ minFreq, maxFreq, logFreq }.isValid() && std::isfinite (perPixelRatio);
 }
 
 void AnalyzerToolTip::mouseMove (const juce::MouseEvent& e)
@@ -110,9 +129,14 @@ void AnalyzerToolTip::paint (juce::Graphics& g)
 
 void AnalyzerToolTip::resized()
 {
+    updatePerPixelRatio();
+}
+
+void AnalyzerToolTip::updatePerPixelRatio()
+{
     // The logarithmic read-out divides by width - 1.
     if (getWidth() >= 2)
-        perPixelRatio = std::pow (freqRatio, 1.0f / (float) (getWidth() - 1));
+        perPixelRatio = FrequencyAxis::perPixelRatio (freqRatio, getWidth());
 }
 
 AnalyzerToolTip::Drawing AnalyzerToolTip::currentDrawing() const

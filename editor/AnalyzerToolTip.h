@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CurveAxes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The cross-hair read-out over the graph: frequency, level and phase under the pointer. Message
@@ -20,9 +22,20 @@ public:
     /** Stores the event's position and rebuilds the text from it. */
     void updateText (const juce::MouseEvent& e);
 
-    /** The window writes minFreq and maxFreq; a pair without a positive, increasing scale has no
-        meaningful read-out, and nothing is drawn while it holds. */
+    /** The frequency axis to read; the text shows it from the next accepted pointer move on. */
+    void setFrequencyAxis (const FrequencyAxis& axis);
+
+    /** The levels at the top and bottom edges: +maxDb and -maxDb. */
+    void setLevelRange (float maxDb);
+
+    /** Whether the text ends with the phase. */
+    void setShowPhase (bool shouldShowPhase);
+
+    /** An axis without a valid range has no meaningful read-out: nothing is drawn while it holds. */
     bool hasValidFrequencyRange() const noexcept;
+
+private:
+    friend struct AnalyzerToolTipTestAccess;
 
     int mouseY = 0;
     int mouseX = 0;
@@ -39,7 +52,6 @@ public:
     float perPixelRatio = 0.0f;
     juce::String text{ "--Hz, --dB, --" };
 
-private:
     /** What the read-out puts on screen, and where. */
     struct Drawing
     {
@@ -58,6 +70,7 @@ private:
         juce::Rectangle<int> box() const;
     };
 
+    void updatePerPixelRatio();
     Drawing currentDrawing() const;
 
     /** Repaints what tells the two drawings apart, in both. */

@@ -1,13 +1,13 @@
 #include "editor/KolvAudioProcessorEditor.h"
 
 #include "TonvisorBinaryData.h"
+#include "editor/FrequencyLimits.h"
+#include "editor/WindowColours.h"
 
-#include <cmath>
+#include <utility>
 
 namespace
 {
-const juce::Colour windowBackground{ 0xff141414 };
-const juce::Colour messageBackground{ 0xff141414 };
 const juce::Colour groupErrorText{ 0xffff0000 };
 const juce::Colour incDecButtonColour{ 0xff191919 };
 
@@ -21,7 +21,7 @@ juce::String powerSymbolPath()
 KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processorToEdit)
     : qel::MyAudioProcessorEditor<KolvAudioProcessor> (processorToEdit, parameterAttachments)
     , bypassButton (powerSymbolPath(), qel::MyColours::onState, qel::MyColours::alert)
-    , branding ("Tonvisor", juce::URL (TONVISOR_MAKER_SITE))
+    , branding (JucePlugin_Name, juce::URL (TONVISOR_MAKER_SITE))
     , scope (processorToEdit.analyzer)
     , bypassOverlay (processorToEdit.processCallManager.notProcessing)
     , parameterAttachments (processorToEdit.apvts)
@@ -31,6 +31,31 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     setLookAndFeel (&lookAndFeel);
     setAccessible (false);
 
+    bindControls();
+    setTexts();
+    placeLabels();
+    setUpControls();
+    setMessageColours();
+    listenToControls();
+    addChildren();
+    maxDbSlider.setLookAndFeel (&incDecLookAndFeel);
+    setUpResizing (processorToEdit.wrapperType);
+    setSize (initialWidth, initialHeight);
+
+    updateControls();
+    updateGroupMessage();
+    startTimer (50);
+}
+
+KolvAudioProcessorEditor::~KolvAudioProcessorEditor()
+{
+    setLookAndFeel (nullptr);
+}
+
+// Binding sets every control to its parameter's value; the window listens only afterwards, so
+// none of its handlers run for it.
+void KolvAudioProcessorEditor::bindControls()
+{
     attachSlider (groupSlider, ParamIds::group);
     attachButton (autoButton, ParamIds::autoOrder);
     attachButton (setGenButton, ParamIds::setGen);
@@ -44,14 +69,19 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     attachButton (logFreqButton, ParamIds::logFreq);
     attachSlider (underlaySlider, ParamIds::underlay);
     attachButton (bypassButton, ParamIds::bypass);
+}
 
+void KolvAudioProcessorEditor::setTexts()
+{
     groupLabel.setText ("Group", juce::dontSendNotification);
     underlayLabel.setText ("< Underlay", juce::dontSendNotification);
     genOutLabel.setText ("Generator out", juce::dontSendNotification);
     latencyLabel.setText ("Latency", juce::dontSendNotification);
     fftOrderLabel.setText ("FFT Order", juce::dontSendNotification);
     generatorMessage.setText ("This instance is set as a signal generator.", juce::dontSendNotification);
-    groupErrorMessage.setText ("There cannot be more than 2 instances per group!",
+    groupErrorMessage.setText ("There cannot be more than " +
+                                   juce::String (KolvAudioProcessor::maxInstancesPerGroup) +
+                                   " instances per group!",
                                juce::dontSendNotification);
     bypassedMessage.setText ("Bypassed", juce::dontSendNotification);
 
@@ -59,7 +89,10 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     setGenButton.setButtonText ("SET AS GEN.");
     showPhaseButton.setButtonText ("SHOW PHASE");
     logFreqButton.setButtonText ("LOG");
+}
 
+void KolvAudioProcessorEditor::placeLabels()
+{
     for (auto* label : { &groupLabel, &latencyLabel, &genOutLabel, &fftOrderLabel })
         label->setJustificationType (juce::Justification::centredRight);
 
@@ -71,13 +104,16 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
     genOutLabel.attachToComponent (&genOutSlider, true);
     fftOrderLabel.attachToComponent (&fftOrderSlider, true);
     underlayLabel.attachToComponent (&underlaySlider, true);
+}
 
+void KolvAudioProcessorEditor::setUpControls()
+{
     for (juce::Button* button : { &autoButton, &setGenButton, &showPhaseButton, &logFreqButton })
         button->setClickingTogglesState (true);
     bypassButton.setClickingTogglesState (true);
 
     // The slider's upper "+" button lowers MAXDB, so the curves grow taller.
-    const auto maxDbRange = processorToEdit.apvts.getParameterRange (ParamIds::maxDb);
+    const auto maxDbRange = processor.apvts.getParameterRange (ParamIds::maxDb);
     maxDbSlider.setRange (maxDbRange.start, maxDbRange.end, maxDbRange.interval);
     maxDbSlider.setSliderStyle (juce::Slider::IncDecButtons);
     maxDbSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
@@ -85,27 +121,38 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
 
     minFreqSlider.setHorizontalDrag (true);
     maxFreqSlider.setHorizontalDrag (true);
-    groupSlider.setMouseDragSensitivity (600);
-    underlaySlider.setMouseDragSensitivity (450);
-    genOutSlider.setMouseDragSensitivity (450);
-    fftOrderSlider.setMouseDragSensitivity (450);
-    minFreqSlider.setMouseDragSensitivity (1500);
-    maxFreqSlider.setMouseDragSensitivity (450);
-    latencyControl.slider.setMouseDragSensitivity (750);
 
+    const std::pair<juce::Slider*, int> dragSensitivities[] = {
+        { &groupSlider, 600 },           { &underlaySlider, 450 }, { &genOutSlider, 450 },
+        { &fftOrderSlider, 450 },        { &minFreqSlider, 1500 }, { &maxFreqSlider, 450 },
+        { &latencyControl.slider, 750 },
+    };
+
+    for (const auto& [slider, sensitivity] : dragSensitivities)
+        slider->setMouseDragSensitivity (sensitivity);
+}
+
+void KolvAudioProcessorEditor::setMessageColours()
+{
     for (auto* message : { &generatorMessage, &groupErrorMessage, &bypassedMessage })
-        message->setColour (juce::Label::backgroundColourId, messageBackground);
+        message->setColour (juce::Label::backgroundColourId, WindowColours::background);
     groupErrorMessage.setColour (juce::Label::textColourId, groupErrorText);
+}
 
-    autoButton.addListener (this);
-    setGenButton.addListener (this);
-    showPhaseButton.addListener (this);
-    logFreqButton.addListener (this);
-    maxDbSlider.addListener (this);
-    minFreqSlider.addListener (this);
-    maxFreqSlider.addListener (this);
+void KolvAudioProcessorEditor::listenToControls()
+{
+    for (juce::Button* button : { &autoButton, &setGenButton, &showPhaseButton, &logFreqButton })
+        button->addListener (this);
+
+    for (juce::Slider* slider :
+         std::initializer_list<juce::Slider*>{ &maxDbSlider, &minFreqSlider, &maxFreqSlider })
+        slider->addListener (this);
+
     bypassButton.addListener (this);
+}
 
+void KolvAudioProcessorEditor::addChildren()
+{
     for (juce::Component* child : std::initializer_list<juce::Component*>{
              &grid,           &scope,         &toolTip,        &groupSlider,     &underlaySlider,
              &latencyControl, &genOutSlider,  &fftOrderSlider, &minFreqSlider,   &maxFreqSlider,
@@ -114,20 +161,21 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
         addAndMakeVisible (child);
 
     // The overlay shows itself from its flag; the messages start hidden.
-    generatorMessage.setVisible (false);
-    bypassedMessage.setVisible (false);
-    groupErrorMessage.setVisible (false);
-    addChildComponent (generatorMessage);
-    addChildComponent (bypassedMessage);
-    addChildComponent (groupErrorMessage);
-    addChildComponent (bypassOverlay);
+    for (juce::Component* child :
+         std::initializer_list<juce::Component*>{ &generatorMessage, &bypassedMessage, &groupErrorMessage })
+        child->setVisible (false);
+
+    for (juce::Component* child : std::initializer_list<juce::Component*>{
+             &generatorMessage, &bypassedMessage, &groupErrorMessage, &bypassOverlay })
+        addChildComponent (child);
 
     addAndMakeVisible (branding);
     addAndMakeVisible (bypassButton);
+}
 
-    maxDbSlider.setLookAndFeel (&incDecLookAndFeel);
-
-    const auto wrapper = processorToEdit.wrapperType;
+// Hosts of these formats size the window themselves only through a corner resizer.
+void KolvAudioProcessorEditor::setUpResizing (juce::AudioProcessor::WrapperType wrapper)
+{
     if (wrapper == juce::AudioProcessor::wrapperType_AudioUnit ||
         wrapper == juce::AudioProcessor::wrapperType_AAX)
         setResizable (false, true);
@@ -135,117 +183,11 @@ KolvAudioProcessorEditor::KolvAudioProcessorEditor (KolvAudioProcessor& processo
         setResizable (true, false);
 
     setResizeLimits (initialWidth, initialHeight, maximumWidth, maximumHeight);
-    setSize (initialWidth, initialHeight);
-
-    updateControls();
-    updateGroupMessage();
-    startTimer (50);
-}
-
-KolvAudioProcessorEditor::~KolvAudioProcessorEditor()
-{
-    setLookAndFeel (nullptr);
-}
-
-double KolvAudioProcessorEditor::frequencyLimit (double sampleRate) noexcept
-{
-    const auto half = sampleRate * 0.5;
-
-    if (half > 96000.0)
-        return 96000.0;
-
-    if (!(half >= 22050.0)) // also a rate that is not a number
-        return 22050.0;
-
-    return half;
 }
 
 void KolvAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (windowBackground);
-}
-
-void KolvAudioProcessorEditor::resized()
-{
-    auto rest = getLocalBounds();
-    const auto topBar = rest.removeFromTop (30);
-    const auto belowTop = rest;
-    const auto bottomBar = rest.removeFromBottom (25);
-    const auto graphArea = rest;
-
-    const int cornerPad = resizableCorner != nullptr ? 15 : 0;
-
-    branding.rightMargin = 25 + cornerPad;
-    branding.resized(); // a new margin must apply even when the bounds do not change
-    branding.setBounds (bottomBar);
-
-    auto powerSlot = bottomBar;
-    powerSlot.removeFromRight (cornerPad);
-    bypassButton.setBounds (powerSlot.removeFromRight (25));
-
-    auto row = topBar.reduced (5);
-    const auto rowHeight = row.getHeight();
-    const bool autoOn = autoButton.getToggleState();
-    const bool generatorMode = setGenButton.getToggleState();
-    const bool phaseOn = showPhaseButton.getToggleState();
-
-    row.removeFromLeft (45);
-    groupSlider.setBounds (row.removeFromLeft (25));
-    row.removeFromLeft (78);
-    underlaySlider.setBounds (row.removeFromLeft (25));
-    row.removeFromLeft (3);
-    autoButton.setBounds (row.removeFromLeft (45).reduced (3, 0));
-
-    if (autoOn)
-        setGenButton.setBounds ({});
-    else
-        setGenButton.setBounds (row.removeFromLeft (85).reduced (3, 0));
-
-    row.removeFromLeft (95);
-    genOutSlider.setBounds (row.withWidth (juce::jmin (55, row.getWidth())));
-
-    if (generatorMode)
-    {
-        showPhaseButton.setBounds ({});
-        latencyControl.setBounds ({});
-        fftOrderSlider.setBounds ({});
-    }
-    else
-    {
-        row.removeFromLeft (55);
-        row.removeFromLeft (3);
-        showPhaseButton.setBounds (row.removeFromLeft (90).reduced (3, 0));
-
-        if (phaseOn)
-        {
-            row.removeFromLeft (55);
-            latencyControl.setBounds (row.removeFromLeft (juce::jmin (row.getWidth(), 2 * rowHeight + 57)));
-        }
-        else
-        {
-            latencyControl.setBounds ({});
-        }
-
-        fftOrderSlider.setBounds (row.removeFromRight (25));
-    }
-
-    auto graph = graphArea;
-    const auto levelStrip = graph.removeFromLeft (25);
-    maxDbSlider.setBounds (levelStrip.expanded (0, 2));
-    scope.setBounds (graph);
-    toolTip.setBounds (graph);
-    grid.setBounds (graph);
-
-    auto frequencyStrip = graph.removeFromBottom (15);
-    minFreqSlider.setBounds (frequencyStrip.removeFromLeft (60));
-    maxFreqSlider.setBounds (frequencyStrip.removeFromRight (60));
-    logFreqButton.setBounds (frequencyStrip.removeFromLeft (28).expanded (0, 1));
-
-    const auto messageArea = belowTop.expanded (1);
-    generatorMessage.setBounds (messageArea);
-    bypassedMessage.setBounds (messageArea);
-    groupErrorMessage.setBounds (messageArea);
-    bypassOverlay.setBounds (messageArea);
+    g.fillAll (WindowColours::background);
 }
 
 void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
@@ -254,8 +196,7 @@ void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
     {
         const auto maxDb = (float) maxDbSlider.getValue();
         grid.updateLevelLines (maxDb);
-        toolTip.minDb = -maxDb;
-        toolTip.maxDb = maxDb;
+        toolTip.setLevelRange (maxDb);
     }
     else if (slider == &minFreqSlider || slider == &maxFreqSlider)
     {
@@ -266,32 +207,12 @@ void KolvAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 
 void KolvAudioProcessorEditor::applyFrequencyLimits (juce::Slider& moved)
 {
-    const auto limit = frequencyLimit (processor.getSampleRate());
     const bool minMoved = &moved == &minFreqSlider;
     auto& other = minMoved ? maxFreqSlider : minFreqSlider;
-
-    auto movedValue = juce::jmin (moved.getValue(), limit);
-    auto otherValue = other.getValue();
-
-    if (minMoved)
-    {
-        if (movedValue >= otherValue)
-            movedValue = otherValue - 1.0;
-    }
-    else if (otherValue >= movedValue)
-    {
-        // MINFREQ + 1 beyond the limit would be pulled back to the limit on the next round, and
-        // from there pushed up again for ever: settle the whole pair at once instead.
-        if (otherValue + 1.0 <= limit)
-        {
-            movedValue = otherValue + 1.0;
-        }
-        else
-        {
-            movedValue = limit;
-            otherValue = limit - 1.0;
-        }
-    }
+    const auto limited = limitFrequencies ({ minFreqSlider.getValue(), maxFreqSlider.getValue() }, minMoved,
+                                           frequencyLimit (processor.getSampleRate()));
+    const auto movedValue = minMoved ? limited.minHz : limited.maxHz;
+    const auto otherValue = minMoved ? limited.maxHz : limited.minHz;
 
     // Listeners, the parameter attachments among them, hear of the corrections later, and this
     // handler then finds the pair already in order.
@@ -304,19 +225,13 @@ void KolvAudioProcessorEditor::applyFrequencyLimits (juce::Slider& moved)
 
 void KolvAudioProcessorEditor::passFrequencyRange()
 {
-    const auto minFreq = (float) minFreqSlider.getValue();
-    const auto maxFreq = (float) maxFreqSlider.getValue();
+    const FrequencyAxis axis{ (float) minFreqSlider.getValue(), (float) maxFreqSlider.getValue(),
+                              logFreqButton.getToggleState() };
 
-    grid.updateFrequencyLines (minFreq, maxFreq, logFreqButton.getToggleState());
-    toolTip.minFreq = minFreq;
-    toolTip.maxFreq = maxFreq;
-    toolTip.freqRatio = maxFreq / minFreq;
-
-    if (toolTip.getWidth() >= 2)
-        toolTip.perPixelRatio = std::pow (toolTip.freqRatio, 1.0f / (float) (toolTip.getWidth() - 1));
-
+    grid.updateFrequencyLines (axis);
+    toolTip.setFrequencyAxis (axis);
     // A pair restored or automated into the wrong order has no scale to draw with.
-    scope.setFrequencyRangeValid (minFreq > 0.0f && minFreq < maxFreq);
+    scope.setFrequencyAxis (axis);
 }
 
 void KolvAudioProcessorEditor::buttonClicked (juce::Button* button)
@@ -341,16 +256,13 @@ void KolvAudioProcessorEditor::updateControls()
     else
     {
         const auto maxDb = (float) maxDbSlider.getValue();
-        const bool logAxis = logFreqButton.getToggleState();
         const bool phaseOn = showPhaseButton.getToggleState();
 
-        grid.showPhase = phaseOn;
+        grid.setShowPhase (phaseOn);
         passFrequencyRange();
         grid.updateLevelLines (maxDb);
-        toolTip.showPhase = phaseOn;
-        toolTip.logFreq = logAxis;
-        toolTip.minDb = -maxDb;
-        toolTip.maxDb = maxDb;
+        toolTip.setShowPhase (phaseOn);
+        toolTip.setLevelRange (maxDb);
 
         for (int c = 0; c < AnalyzerScopeComponent::numChannels; ++c)
         {
@@ -372,7 +284,8 @@ void KolvAudioProcessorEditor::updateControls()
 void KolvAudioProcessorEditor::updateGroupMessage()
 {
     const auto group = processor.currentGroup.load();
-    groupErrorMessage.setVisible (processor.sharedState->getMemberCount (group) > 2);
+    groupErrorMessage.setVisible (processor.sharedState->getMemberCount (group) >
+                                  KolvAudioProcessor::maxInstancesPerGroup);
 }
 
 void KolvAudioProcessorEditor::timerCallback()

@@ -35,14 +35,13 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** The group-size check, every 50 ms. Public so that tests can drive a tick directly. */
+private:
+    friend struct KolvAudioProcessorEditorTestAccess;
+
+    /** The group-size check, every 50 ms. */
     void timerCallback() override;
-    using juce::Timer::getTimerInterval;
 
-    /** The upper frequency limit for the current sample rate: half of it, within 22050..96000 Hz. */
-    static double frequencyLimit (double sampleRate) noexcept;
-
-    // The window's parts, in construction order; reachable for layout and behaviour tests.
+    // The window's parts, in construction order.
     qel::MyLookAndFeel lookAndFeel;
     IncDecLookAndFeel incDecLookAndFeel;
     qel::TextBoxSlider groupSlider;
@@ -72,7 +71,20 @@ public:
     AnalyzerToolTip toolTip;
     UnexpectedBypassOverlay bypassOverlay;
 
-private:
+    // The set-up steps of the constructor, in their order.
+    void bindControls();
+    void setTexts();
+    void placeLabels();
+    void setUpControls();
+    void setMessageColours();
+    void listenToControls();
+    void addChildren();
+    void setUpResizing (juce::AudioProcessor::WrapperType wrapper);
+
+    void layOutBottomBar (juce::Rectangle<int> bottomBar);
+    void layOutTopRow (juce::Rectangle<int> row);
+    void layOutGraphArea (juce::Rectangle<int> graph);
+
     void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
 

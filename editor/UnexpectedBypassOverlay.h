@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/WindowColours.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
@@ -18,7 +20,7 @@ public:
     static juce::String makeMessage();
 
     const std::atomic<bool>& notProcessingFlag;
-    juce::Colour backgroundColour{ 0xff141414 };
+    juce::Colour backgroundColour{ WindowColours::background };
     juce::Colour textColour{ 0xffffffff };
     float fontHeight = 14.0f;
     juce::String message;

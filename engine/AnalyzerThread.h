@@ -55,109 +55,32 @@ public:
         }
     }
 
-    /** One pass over the ready captures, and over the paths that new axes made stale,
-        synchronously on the calling thread (the analysis thread, or a test with the thread
-        stopped). Takes pathLock, then group result locks one at a time; allocates when published
-        vectors or paths grow and when the FFT order changes (JUCE's fallback transform also takes
-        a heap scratch block for every 32768-point transform). */
-    void runPass()
-    {
-        if (isGenerator.load())
-            return;
-
-        PassSettings pass;
-        pass.axes.minHz = minFreqParam.read();
-        pass.axes.maxHz = maxFreqParam.read();
-        pass.axes.maxDb = maxDbParam.read();
-        pass.genDb = genOutParam.read();
-        pass.axes.logAxis = logFreqParam.read() != 0.0f;
-        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::numGroupSlots - 1);
-        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::numGroupSlots - 1);
-        pass.axes.sampleRate = sampleRate.load();
-
-        emptyMissingChannels (pass.group);
-
-        const juce::ScopedLock lock (pathLock);
-        bool pathsChanged = false;
-
-        for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
-        {
-            // New axes redraw the last results at once: the next period may be far off, or never
-            // come while the host has stopped.
-            if (captures[(size_t) c].ready.load (std::memory_order_acquire))
-                pathsChanged |= analyseChannel (c, pass);
-            else if (displayActive.load())
-                pathsChanged |= followNewAxes (c, pass);
-        }
-
-        if (pathsChanged)
-            ++pathsVersion;
-    }
-
     /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
-        least 1/1024 of the width apart (the last point always kept). Leaves it empty when nothing
-        can be drawn. Non-finite values are skipped. Any thread; allocates only as the path grows. */
+        least 1/1024 of the width apart (the last point always kept), placed by CurveMapping.
+        Leaves it empty when nothing can be drawn. Non-finite values are skipped. Any thread; allocates only
+       as the path grows. */
     static void buildCurvePath (juce::Path& path, const float* values, int lastBin, const CurveAxes& axes,
                                 CurveKind kind)
     {
         path.clear();
 
-        const int h = lastBin;
+        const CurveMapping mapping (axes, kind, lastBin);
 
-        if (h < 1 || !axes.isDrawable())
+        if (!mapping.hasBins)
             return;
-
-        const float t = 1.0f / axes.sampleRate;
-        const float two = t + t;
-        const float fMin = axes.minHz * two;
-        const float fMax = two * axes.maxHz;
-        const float kMin = fMin * (float) h;
-        const float kMax = fMax * (float) h;
-
-        // Compared as floats first: a bin position beyond int range must not be converted.
-        if (!(kMin < (float) h + 1.0f))
-            return;
-
-        const float lastPosition = kMax + 0.5f;
-        const int last = lastPosition >= (float) h ? h : std::min ((int) lastPosition + 1, h);
-        const int k0 = (int) kMin;
-
-        const float logScale = 1.0f / std::log (kMax / kMin);
-        const float invH = 1.0f / (float) h;
-        const float linearScale = 1.0f / (fMax - fMin);
-
-        auto xOf = [&] (int k)
-        {
-            if (axes.logAxis)
-                return k > 0 ? std::log ((float) k / kMin) * logScale : 0.0f;
-
-            return std::fma (invH, (float) k, -fMin) * linearScale;
-        };
-
-        const float magnitudeSlope = -(1.0f / (axes.maxDb - (-axes.maxDb)));
-        constexpr float pi = 3.1415927f;
-        constexpr float inverseTwoPi = 0.15915494f;
-
-        auto yOf = [&] (float v)
-        {
-            if (kind == CurveKind::magnitude)
-                return std::fma (magnitudeSlope, v - (-axes.maxDb), 1.0f);
-
-            return std::fma (-(v - (-pi)), inverseTwoPi, 1.0f);
-        };
 
         constexpr float minStep = 1.0f / 1024.0f;
         bool started = false;
         float lastX = 0.0f;
 
-        for (int k = k0; k <= last; ++k)
+        for (int k = mapping.firstBin; k <= mapping.lastBin; ++k)
         {
-            const float y = yOf (values[k]);
+            const float y = mapping.yOf (values[k]);
 
             if (!std::isfinite (y))
                 continue;
 
-            const float x = xOf (k);
+            const float x = mapping.xOf (k);
 
             if (!started)
             {
@@ -165,7 +88,7 @@ public:
                 lastX = x;
                 started = true;
             }
-            else if (x - lastX >= minStep || k == last)
+            else if (x - lastX >= minStep || k == mapping.lastBin)
             {
                 lastX = x;
                 path.lineTo (x, y);
@@ -203,6 +126,46 @@ public:
     const std::atomic<int>* ownerGroup = nullptr;
 
 private:
+    friend struct AnalyzerThreadTestAccess;
+
+    /** One pass over the ready captures, and over the paths that new axes made stale, on the
+        calling thread. Takes pathLock, then group result locks one at a time; allocates when
+        published vectors or paths grow and when the FFT order changes (JUCE's fallback transform
+        also takes a heap scratch block for every 32768-point transform). */
+    void runPass()
+    {
+        if (isGenerator.load())
+            return;
+
+        PassSettings pass;
+        pass.axes.frequency.minHz = minFreqParam.read();
+        pass.axes.frequency.maxHz = maxFreqParam.read();
+        pass.axes.maxDb = maxDbParam.read();
+        pass.genDb = genOutParam.read();
+        pass.axes.frequency.logAxis = logFreqParam.read() != 0.0f;
+        pass.group = wholeNumberValue (groupParam.read(), 1, SharedGroupState::lastGroup);
+        pass.underlay = wholeNumberValue (underlayParam.read(), 0, SharedGroupState::lastGroup);
+        pass.axes.sampleRate = sampleRate.load();
+
+        emptyMissingChannels (pass.group);
+
+        const juce::ScopedLock lock (pathLock);
+        bool pathsChanged = false;
+
+        for (int c = 0; c < std::min (numChannels.load(), NumChannels); ++c)
+        {
+            // New axes redraw the last results at once: the next period may be far off, or never
+            // come while the host has stopped.
+            if (captures[(size_t) c].ready.load (std::memory_order_acquire))
+                pathsChanged |= analyseChannel (c, pass);
+            else if (displayActive.load())
+                pathsChanged |= followNewAxes (c, pass);
+        }
+
+        if (pathsChanged)
+            ++pathsVersion;
+    }
+
     /** A raw parameter value; a non-finite one (a restored state may hold NaN) reads as the
         parameter's default, so that it cannot reach the results or the paths. */
     struct RawParameter
@@ -403,5 +366,5 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AnalyzerThread)
 };
 
-/** The processor's analyser: two channels, periods of up to 32768 samples. */
-using KolvAnalyzer = AnalyzerThread<2, 32768>;
+/** The processor's analyser: the group state's two channels, periods as long as a capture ring. */
+using KolvAnalyzer = AnalyzerThread<SharedGroupState::numChannels, ChannelCapture::capacity>;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/FftOrder.h"
+
 #include <array>
 #include <atomic>
 
 /** One channel's capture: filled by the audio callback, handed to the analysis thread by `ready`. */
 struct ChannelCapture
 {
-    static constexpr int capacity = 32768;
+    static constexpr int capacity = FftOrder::maxLength;
 
     std::array<float, capacity> live{};     // audio thread only
     std::array<float, capacity> snapshot{}; // audio thread writes it while !ready, analysis reads while ready

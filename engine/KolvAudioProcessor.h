@@ -57,6 +57,8 @@ public:
     static_assert (std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 private:
+    friend struct KolvAudioProcessorTestAccess;
+
     static BusesProperties createBuses();
     static int takeInstanceId() noexcept;
 

@@ -1,5 +1,8 @@
 #include "engine/ParameterLayout.h"
 
+#include "engine/ChannelCapture.h"
+#include "engine/FftOrder.h"
+#include "engine/SharedGroupState.h"
 #include "kit/LogRange.h"
 
 #include <cmath>
@@ -81,7 +84,9 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout()
             .withStringFromValueFunction ([] (float v, int) { return frequencyToText (v); })
             .withValueFromStringFunction ([] (const juce::String& t) { return textToFrequency (t); });
 
-    layout.add (linearFloat (ParamIds::group, "Group", 1.0f, 50.0f, 1.0f, 1.0f));
+    constexpr auto lastGroup = (float) SharedGroupState::lastGroup;
+
+    layout.add (linearFloat (ParamIds::group, "Group", 1.0f, lastGroup, 1.0f, 1.0f));
     layout.add (plainBool (ParamIds::autoOrder, "Auto", true));
     layout.add (plainBool (ParamIds::setGen, "Set as generator", false));
     layout.add (std::make_unique<FloatParam> (
@@ -91,15 +96,17 @@ juce::AudioProcessorValueTreeState::ParameterLayout createKolvParameterLayout()
             .withStringFromValueFunction ([] (float v, int) { return juce::String (v, 0) + " dB"; })
             .withValueFromStringFunction (numberAtStart)));
     layout.add (plainBool (ParamIds::showPhase, "Show phase", false));
-    layout.add (linearFloat (ParamIds::latency, "Latency", 0.0f, 32768.0f, 1.0f, 0.0f));
-    layout.add (linearFloat (ParamIds::fftOrder, "FFT Order", 10.0f, 15.0f, 1.0f, 13.0f));
+    layout.add (
+        linearFloat (ParamIds::latency, "Latency", 0.0f, (float) ChannelCapture::capacity, 1.0f, 0.0f));
+    layout.add (linearFloat (ParamIds::fftOrder, "FFT Order", (float) FftOrder::minimum,
+                             (float) FftOrder::maximum, 1.0f, (float) FftOrder::defaultOrder));
     layout.add (linearFloat (ParamIds::maxDb, "Max dB", 6.0f, 60.0f, 6.0f, 12.0f, "dB"));
     layout.add (std::make_unique<FloatParam> (idOf (ParamIds::minFreq), "Min Freq", frequencyRange, 20.0f,
                                               frequencyAttributes));
     layout.add (std::make_unique<FloatParam> (idOf (ParamIds::maxFreq), "Max Freq", frequencyRange, 20000.0f,
                                               frequencyAttributes));
     layout.add (plainBool (ParamIds::logFreq, "Log Freq", true));
-    layout.add (linearFloat (ParamIds::underlay, "Underlay", 0.0f, 50.0f, 1.0f, 0.0f));
+    layout.add (linearFloat (ParamIds::underlay, "Underlay", 0.0f, lastGroup, 1.0f, 0.0f));
     layout.add (
         std::make_unique<BoolParam> (idOf (ParamIds::bypass), "Bypass", false,
                                      juce::AudioParameterBoolAttributes().withStringFromValueFunction (

@@ -6,8 +6,8 @@ SharedGroupState::SharedGroupState()
 {
     autoOrder.fill (true);
     generatorIds.fill (0);
-    fftOrders.fill (12);
-    generatorLevels.fill (-12.0f);
+    fftOrders.fill (initialFftOrder);
+    generatorLevels.fill (initialGeneratorLevel);
     generatorPositions.fill (0);
 
     // Room for both members of a pair, so that the audio thread's appends never allocate.
@@ -32,50 +32,42 @@ int SharedGroupState::getMemberCount (int group) const
 
 int SharedGroupState::getFftOrder (int group) const
 {
-    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
-    return fftOrders[(size_t) group];
+    return readSetting (fftOrders, group);
 }
 
 float SharedGroupState::getGeneratorLevel (int group) const
 {
-    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
-    return generatorLevels[(size_t) group];
+    return readSetting (generatorLevels, group);
 }
 
 bool SharedGroupState::isAutoOrder (int group) const
 {
-    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
-    return autoOrder[(size_t) group];
+    return readSetting (autoOrder, group);
 }
 
 int SharedGroupState::getGeneratorId (int group) const
 {
-    const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
-    return generatorIds[(size_t) group];
+    return readSetting (generatorIds, group);
 }
 
 void SharedGroupState::setGeneratorId (int group, int instanceId)
 {
-    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
-    generatorIds[(size_t) group] = instanceId;
+    writeSetting (generatorIds, group, instanceId);
 }
 
 void SharedGroupState::setAutoOrder (int group, bool on)
 {
-    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
-    autoOrder[(size_t) group] = on;
+    writeSetting (autoOrder, group, on);
 }
 
 void SharedGroupState::setFftOrder (int group, int order)
 {
-    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
-    fftOrders[(size_t) group] = order;
+    writeSetting (fftOrders, group, order);
 }
 
 void SharedGroupState::setGeneratorLevel (int group, float levelDb)
 {
-    const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
-    generatorLevels[(size_t) group] = levelDb;
+    writeSetting (generatorLevels, group, levelDb);
 }
 
 void SharedGroupState::addMember (int group, int instanceId)

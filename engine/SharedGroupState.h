@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FftOrder.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -15,7 +17,14 @@ class SharedGroupState
 {
 public:
     static constexpr int numGroupSlots = 51;
+    static constexpr int lastGroup = numGroupSlots - 1; // GROUP and UNDERLAY run up to it
     static constexpr int numChannels = 2;
+
+    /** What a slot holds until an instance writes its settings there; an instance that moves into
+        a slot takes them from it. The FFT order is one below FFTORDER's default. */
+    static constexpr int initialFftOrder = 12;
+    static constexpr float initialGeneratorLevel = -12.0f;
+    static_assert (FftOrder::minimum <= initialFftOrder && initialFftOrder <= FftOrder::maximum);
 
     // Allocates; created by the first juce::SharedResourcePointer of the process.
     SharedGroupState();
@@ -62,5 +71,20 @@ public:
     std::array<float, numGroupSlots> generatorLevels{};
 
 private:
+    // A group's setting under the group's settings lock; any thread.
+    template <typename Value>
+    Value readSetting (const std::array<Value, numGroupSlots>& settings, int group) const
+    {
+        const juce::ScopedReadLock lock (settingsLocks[(size_t) group]);
+        return settings[(size_t) group];
+    }
+
+    template <typename Value>
+    void writeSetting (std::array<Value, numGroupSlots>& settings, int group, Value value)
+    {
+        const juce::ScopedWriteLock lock (settingsLocks[(size_t) group]);
+        settings[(size_t) group] = value;
+    }
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharedGroupState)
 };

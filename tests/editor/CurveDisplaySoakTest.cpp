@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "support/AnalyzerTestAccess.h"
+#include "support/EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,8 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
     w.processor->setRateAndBufferSizeDetails (48000.0, 512);
     w.processor->prepareToPlay (48000.0, 512);
     auto& window = w.openWindow();
-    window.scope.stopTimer(); // ticks are driven below
+    const auto parts = partsOf (window);
+    parts.scope.stopTimer(); // ticks are driven below
 
     // The audio runs on until the display has copied a number of times, however the threads are
     // scheduled: on a loaded machine the 400 blocks alone can be over before the first copy.
@@ -44,18 +47,17 @@ TEST (CurveDisplaySoak, CopiesCurvesWhileAudioAndAnalysisRun)
 
     while (!audioDone.load())
     {
-        window.scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (parts.scope);
         ++ticks;
     }
     audio.join();
 
     // With the thread stopped, one more pass and one more copy show where the soak ended up.
     w.processor->analyzer.stopThread (-1);
-    w.processor->analyzer.runPass();
-    window.scope.timerCallback();
+    AnalyzerThreadTestAccess::runPass (w.processor->analyzer);
+    AnalyzerScopeComponentTestAccess::tick (parts.scope);
 
-    for (const auto* curve :
-         { &window.scope.magnitude[0], &window.scope.magnitude[1], &window.scope.phase[0] })
+    for (const auto* curve : { &parts.scope.magnitude[0], &parts.scope.magnitude[1], &parts.scope.phase[0] })
     {
         EXPECT_FALSE (curve->path.isEmpty());
         const auto b = curve->path.getBounds();

@@ -1,6 +1,7 @@
 #include "EditorTestHelpers.h"
 #include "editor/AnalyzerScopeComponent.h"
 #include "support/AnalyzerHolder.h"
+#include "support/EditorTestAccess.h"
 #include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST (CurveColours, FollowTheDerivationFromLightGreen)
 
 TEST_F (ScopeFixture, StartsWithPhaseHiddenAndTimerStopped)
 {
-    EXPECT_FALSE (scope.isTimerRunning());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isTimerRunning (scope));
     for (int c = 0; c < 2; ++c)
     {
         EXPECT_TRUE (scope.magnitude[(size_t) c].isVisible());
@@ -178,7 +179,7 @@ TEST_F (ScopeFixture, StartsWithPhaseHiddenAndTimerStopped)
 
 TEST_F (ScopeFixture, CopiesAndScalesAllFourKindsWhenTheLockIsFree)
 {
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
 
     const float ys[] = { 0.25f, 0.5f, 0.75f, 1.0f };
     for (int c = 0; c < 2; ++c)
@@ -197,23 +198,23 @@ TEST_F (ScopeFixture, CopiesAndScalesAllFourKindsWhenTheLockIsFree)
 
 TEST_F (ScopeFixture, KeepsItsCurvesWhileTheLockIsBusyAndStillFollowsResizes)
 {
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     analyzer.magnitudePaths[0] = unitLine (0.9f); // a newer curve the display cannot reach yet
     ++analyzer.pathsVersion;                      // counted as the analysis thread counts its changes
 
     {
         const BusyLock busy (analyzer.pathLock);
-        scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (scope);
         expectBounds (scope.magnitude[0].path, { 0.0f, 87.0f, 782.0f, 0.0f },
                       "busy: last copy kept (y 0.25 x 348)");
 
         scope.setSize (400, 200);
-        scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (scope);
         expectBounds (scope.magnitude[0].path, { 0.0f, 50.0f, 400.0f, 0.0f },
                       "busy: last copy rescaled to 400 x 200");
     }
 
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     expectBounds (scope.magnitude[0].path, { 0.0f, 180.0f, 400.0f, 0.0f },
                   "free again: newer curve (y 0.9 x 200)");
 }
@@ -223,7 +224,7 @@ TEST_F (ScopeFixture, ChannelsThatAreNotAnalysedShowNoCurve)
     for (const int channels : { 1, 0 })
     {
         analyzer.numChannels = channels;
-        scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (scope);
 
         for (int c = 0; c < 2; ++c)
         {
@@ -240,22 +241,22 @@ TEST_F (ScopeFixture, ChannelsThatAreNotAnalysedShowNoCurve)
 
 TEST_F (ScopeFixture, ReversedFrequencyRangeDrawsNoCurves)
 {
-    scope.timerCallback();
-    scope.setFrequencyRangeValid (false);
+    AnalyzerScopeComponentTestAccess::tick (scope);
+    scope.setFrequencyAxis ({ 1000.0f, 1000.0f, true });
     EXPECT_TRUE (scope.magnitude[0].path.isEmpty());
 
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_TRUE (scope.magnitude[0].path.isEmpty());
     EXPECT_TRUE (scope.phase[1].path.isEmpty());
 
-    scope.setFrequencyRangeValid (true);
-    scope.timerCallback();
+    scope.setFrequencyAxis ({ 20.0f, 20000.0f, true });
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_FALSE (scope.magnitude[0].path.isEmpty());
 }
 
 TEST_F (ScopeFixture, DrawsTheMagnitudeCurveInItsColour)
 {
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     const auto image = paintToImage (scope);
     // A 2-pixel stroke along y = 87 covers rows 86 and 87 fully.
     EXPECT_EQ (image.getPixelAt (400, 86).getARGB(), 0xff90ee90u);
@@ -274,11 +275,11 @@ TEST_F (ScopeFixture, DestructionClearsTheDisplayFlag)
 TEST_F (ScopeFixture, RepaintsOnlyCurvesThatChangedAndNothingOnAQuietTick)
 {
     RepaintRecorder recorder (scope);
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_FALSE (recorder.areas.isEmpty()) << "the first copy draws the curves";
 
     recorder.areas.clear();
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_TRUE (recorder.areas.isEmpty()) << "no new paths: nothing drawn";
 
     // Channel 0's magnitude moves from y 0.25 (87 px) to 0.3 (104.4 px); the other curves stay.
@@ -287,7 +288,7 @@ TEST_F (ScopeFixture, RepaintsOnlyCurvesThatChangedAndNothingOnAQuietTick)
         analyzer.magnitudePaths[0] = unitLine (0.3f);
         ++analyzer.pathsVersion;
     }
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     const auto area = recorder.areas.getBounds();
     EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 87 })) << "where the curve was";
     EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 104 })) << "where it is";
@@ -298,14 +299,14 @@ TEST_F (ScopeFixture, RepaintsOnlyCurvesThatChangedAndNothingOnAQuietTick)
     recorder.areas.clear();
     {
         const BusyLock busy (analyzer.pathLock);
-        scope.timerCallback();
+        AnalyzerScopeComponentTestAccess::tick (scope);
     }
     EXPECT_TRUE (recorder.areas.isEmpty()) << "lock busy: the curves stay as they were";
 
     analyzer.numChannels = 1;
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_TRUE (recorder.areas.containsPoint ({ 400, 87 })) << "channel 1's magnitude goes";
     recorder.areas.clear();
-    scope.timerCallback();
+    AnalyzerScopeComponentTestAccess::tick (scope);
     EXPECT_TRUE (recorder.areas.isEmpty()) << "and stays gone without drawing again";
 }

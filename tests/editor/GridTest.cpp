@@ -1,4 +1,5 @@
 #include "editor/AnalyzerGridComponent.h"
+#include "support/EditorTestAccess.h"
 #include "support/ImageSampler.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ std::vector<int> frequenciesOf (const AnalyzerGridComponent& grid, float minHz, 
 {
     // Recovers each line's frequency from its position, through the axis mapping.
     std::vector<int> result;
-    for (const auto& line : grid.freqLines)
+    for (const auto& line : linesOf (grid).freqLines)
     {
         const double f = logAxis ? minHz * std::pow ((double) maxHz / minHz, (double) line.norm)
                                  : minHz + (double) line.norm * (maxHz - minHz);
@@ -106,16 +107,16 @@ TEST (GridFrequencyLines, LineSetsOnBothAxes)
         EXPECT_EQ (frequenciesOf (grid, c.minHz, c.maxHz, c.logAxis), c.frequencies) << c.name;
 
         std::vector<int> labelled;
-        for (size_t i = 0; i < grid.freqLines.size(); ++i)
-            if (grid.freqLines[i].label.isNotEmpty())
+        for (size_t i = 0; i < linesOf (grid).freqLines.size(); ++i)
+            if (linesOf (grid).freqLines[i].label.isNotEmpty())
             {
                 labelled.push_back (c.frequencies[i]);
-                EXPECT_EQ (grid.freqLines[i].label,
+                EXPECT_EQ (linesOf (grid).freqLines[i].label,
                            AnalyzerGridComponent::formatFrequencyLabel (c.frequencies[i]));
             }
         EXPECT_EQ (labelled, c.labelled) << c.name;
 
-        for (const auto& line : grid.freqLines)
+        for (const auto& line : linesOf (grid).freqLines)
             EXPECT_FLOAT_EQ (line.pixel, 782.0f * line.norm) << c.name;
     }
 }
@@ -124,9 +125,9 @@ TEST (GridFrequencyLines, EndsOfTheRangeLieOnTheEdges)
 {
     AnalyzerGridComponent grid;
     grid.updateFrequencyLines (10.0f, 90000.0f, true);
-    EXPECT_FLOAT_EQ (grid.freqLines.front().norm, 0.0f) << "10 Hz line on the left edge";
-    EXPECT_TRUE (grid.freqLines.front().label.isEmpty());
-    EXPECT_NEAR (grid.freqLines.back().norm, 1.0f, 1.0e-6f) << "90 kHz line on the right edge";
+    EXPECT_FLOAT_EQ (linesOf (grid).freqLines.front().norm, 0.0f) << "10 Hz line on the left edge";
+    EXPECT_TRUE (linesOf (grid).freqLines.front().label.isEmpty());
+    EXPECT_NEAR (linesOf (grid).freqLines.back().norm, 1.0f, 1.0e-6f) << "90 kHz line on the right edge";
 }
 
 TEST (GridLevelLines, ThirteenLinesWithDecibelAndDegreeLabels)
@@ -159,12 +160,12 @@ TEST (GridLevelLines, ThirteenLinesWithDecibelAndDegreeLabels)
         grid.setSize (782, 348);
         grid.updateLevelLines (c.maxDb);
 
-        ASSERT_EQ (grid.levelLines.size(), 13u) << "MAXDB " << c.maxDb;
-        EXPECT_EQ (labelsOf (grid.levelLines), c.db) << "MAXDB " << c.maxDb;
-        EXPECT_EQ (labelsOf (grid.levelLines, true), degrees) << "MAXDB " << c.maxDb;
+        ASSERT_EQ (linesOf (grid).levelLines.size(), 13u) << "MAXDB " << c.maxDb;
+        EXPECT_EQ (labelsOf (linesOf (grid).levelLines), c.db) << "MAXDB " << c.maxDb;
+        EXPECT_EQ (labelsOf (linesOf (grid).levelLines, true), degrees) << "MAXDB " << c.maxDb;
 
         for (size_t k = 0; k < 13; ++k)
-            EXPECT_NEAR (grid.levelLines[k].pixel, 348.0f * (float) k / 12.0f, 1.0e-3f)
+            EXPECT_NEAR (linesOf (grid).levelLines[k].pixel, 348.0f * (float) k / 12.0f, 1.0e-3f)
                 << "line " << k << " at k/12";
     }
 }
@@ -175,25 +176,25 @@ TEST (GridResize, KeepsLinesAndRecomputesPixels)
     grid.setSize (782, 348);
     grid.updateFrequencyLines (20.0f, 20000.0f, true);
     grid.updateLevelLines (12.0f);
-    const auto norm = grid.freqLines[5].norm;
+    const auto norm = linesOf (grid).freqLines[5].norm;
 
     grid.setSize (1000, 600);
-    ASSERT_EQ (grid.freqLines.size(), 28u);
-    EXPECT_FLOAT_EQ (grid.freqLines[5].norm, norm);
-    EXPECT_FLOAT_EQ (grid.freqLines[5].pixel, 1000.0f * norm);
-    EXPECT_FLOAT_EQ (grid.levelLines[12].pixel, 600.0f * grid.levelLines[12].norm);
+    ASSERT_EQ (linesOf (grid).freqLines.size(), 28u);
+    EXPECT_FLOAT_EQ (linesOf (grid).freqLines[5].norm, norm);
+    EXPECT_FLOAT_EQ (linesOf (grid).freqLines[5].pixel, 1000.0f * norm);
+    EXPECT_FLOAT_EQ (linesOf (grid).levelLines[12].pixel, 600.0f * linesOf (grid).levelLines[12].norm);
 }
 
 TEST (GridPaint, LinesAndLabelsInTheirColours)
 {
     AnalyzerGridComponent grid;
     grid.setSize (782, 348);
-    grid.showPhase = true;
+    grid.setShowPhase (true);
     grid.updateFrequencyLines (20.0f, 20000.0f, true);
     grid.updateLevelLines (12.0f);
 
     const auto image = paintToImage (grid);
-    const auto x1k = (int) grid.freqLines[18].pixel; // 1000 Hz
+    const auto x1k = (int) linesOf (grid).freqLines[18].pixel; // 1000 Hz
     EXPECT_EQ (image.getPixelAt (x1k, 100).getARGB(), 0xff505050u) << "1 kHz line, colour 0xff505050";
     EXPECT_EQ (image.getPixelAt (300, 29).getARGB(), 0xff505050u) << "12 dB / 150 deg line at y 29";
     EXPECT_EQ (image.getPixelAt (300, 30).getARGB(), 0xff000000u) << "no background painted";
@@ -215,7 +216,7 @@ TEST (GridPaint, LinesAndLabelsInTheirColours)
     EXPECT_TRUE (contains (image, { 740, 0, 41, 20 }, purplish))
         << "degree label of the top line in 0xffaa66aa";
 
-    grid.showPhase = false;
+    grid.setShowPhase (false);
     const auto withoutPhase = paintToImage (grid);
     EXPECT_FALSE (contains (withoutPhase, { 740, 0, 41, 20 }, purplish))
         << "SHOW PHASE off: no degree labels";
@@ -228,18 +229,18 @@ TEST (GridInvalidRange, MinimumAtOrAboveMaximumDrawsLevelLinesButNoFrequencyLine
         {
             AnalyzerGridComponent grid;
             grid.setSize (782, 348);
-            grid.showPhase = true;
+            grid.setShowPhase (true);
             grid.updateLevelLines (12.0f);
             grid.updateFrequencyLines (minHz, maxHz, logAxis);
-            EXPECT_TRUE (grid.freqLines.empty());
-            EXPECT_FALSE (grid.hasValidFrequencyRange());
+            EXPECT_TRUE (linesOf (grid).freqLines.empty());
+            EXPECT_FALSE (linesOf (grid).hasValidFrequencyRange());
 
             const auto image = paintToImage (grid);
             const auto range = juce::String (minHz) + ".." + juce::String (maxHz);
 
             // Level lines every 29 pixels (348 / 12), each with its dB and degree labels.
-            ASSERT_EQ (grid.levelLines.size(), 13u);
-            for (const auto& line : grid.levelLines)
+            ASSERT_EQ (linesOf (grid).levelLines.size(), 13u);
+            for (const auto& line : linesOf (grid).levelLines)
                 EXPECT_EQ (image.getPixelAt (400, (int) line.pixel).getARGB(), 0xff505050u)
                     << range << ", level line at y " << line.pixel;
 
@@ -279,7 +280,7 @@ TEST (GridPaint, ARepaintCopiesTheLabelsAndDrawsNoText)
 
     AnalyzerGridComponent grid;
     grid.setSize (782, 348);
-    grid.showPhase = true;
+    grid.setShowPhase (true);
     grid.updateFrequencyLines (20.0f, 20000.0f, true);
     grid.updateLevelLines (12.0f);
 

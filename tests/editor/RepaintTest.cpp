@@ -1,5 +1,6 @@
 #include "EditorTestHelpers.h"
 #include "WindowFixture.h"
+#include "support/EditorTestAccess.h"
 
 #include "support/MeasuredWindowScene.h"
 #include "support/MessagePump.h"
@@ -15,7 +16,7 @@ TEST (WindowRepaint, AnOpenWindowWithNothingNewDrawsNothing)
     auto& window = w.openWindow();
     RepaintRecorder recorder (window);
     pumpMessages (700); // nothing processes: the watchdog's overlay comes up within 500 ms
-    ASSERT_TRUE (window.bypassOverlay.isVisible());
+    ASSERT_TRUE (partsOf (window).bypassOverlay.isVisible());
 
     recorder.areas.clear();
     pumpMessages (500);
@@ -63,6 +64,6 @@ TEST (WindowRepaint, ANewResponseRepaintsTheGraphOnly)
     }
 
     ASSERT_FALSE (recorder.areas.isEmpty()) << "the new curves were drawn";
-    EXPECT_TRUE (scene.window().scope.getBounds().contains (recorder.areas.getBounds()))
+    EXPECT_TRUE (partsOf (scene.window()).scope.getBounds().contains (recorder.areas.getBounds()))
         << "repainted " << recorder.areas.getBounds().toString() << ", beyond the graph";
 }

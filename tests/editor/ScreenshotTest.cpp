@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/EditorTestAccess.h"
 
 #include "support/ImageSampler.h"
 #include "support/MeasuredWindowScene.h"
@@ -74,7 +75,8 @@ TEST_F (Screenshots, DisplayModeShowsTheMeasuredPeakAndItsPhase)
 {
     ASSERT_TRUE (measured) << "no curve arrived from the two instances";
     auto& window = scene->window();
-    ASSERT_FALSE (window.generatorMessage.isVisible());
+    const auto parts = partsOf (window);
+    ASSERT_FALSE (parts.generatorMessage.isVisible());
     const auto image = shoot ("window-display.png");
 
     // The peak: +6 dB at 1 kHz, where the magnitude curve is flat; its 2-pixel stroke is exact there.
@@ -106,8 +108,8 @@ TEST_F (Screenshots, GeneratorModeShowsTheGeneratorMessage)
     ASSERT_TRUE (scene->generatorInstance().apvts.getRawParameterValue (ParamIds::setGen)->load() > 0.5f);
     std::unique_ptr<KolvAudioProcessorEditor> window (
         dynamic_cast<KolvAudioProcessorEditor*> (scene->generatorInstance().createEditor()));
-    EXPECT_TRUE (window->generatorMessage.isVisible());
-    EXPECT_FALSE (window->scope.isTimerRunning());
+    EXPECT_TRUE (partsOf (*window).generatorMessage.isVisible());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isTimerRunning (partsOf (*window).scope));
 
     const auto image = MeasuredWindowScene::snapshotOf (*window);
     EXPECT_TRUE (MeasuredWindowScene::writePng (image, outputFile ("window-generator.png")));
@@ -120,12 +122,13 @@ TEST_F (Screenshots, GeneratorModeShowsTheGeneratorMessage)
 TEST_F (Screenshots, GroupMessageInRed)
 {
     auto& window = scene->window();
+    const auto parts = partsOf (window);
     {
         KolvAudioProcessor third;
         TwoInstanceHarness::setParameter (third, ParamIds::group,
                                           (float) scene->measuringInstance().currentGroup.load());
-        window.timerCallback();
-        ASSERT_TRUE (window.groupErrorMessage.isVisible());
+        parts.timerCallback();
+        ASSERT_TRUE (parts.groupErrorMessage.isVisible());
 
         const auto image = shoot ("window-group-message.png");
         EXPECT_FALSE (anyPixel (image, messageInterior, [] (auto c) { return !exactly (c, 0xff141414); }));
@@ -135,41 +138,43 @@ TEST_F (Screenshots, GroupMessageInRed)
             << "red text 0xffff0000";
         EXPECT_EQ (image.getPixelAt (5, 15).getARGB(), 0xff141414u) << "top bar stays usable";
     }
-    window.timerCallback();
-    EXPECT_FALSE (window.groupErrorMessage.isVisible());
+    parts.timerCallback();
+    EXPECT_FALSE (parts.groupErrorMessage.isVisible());
 }
 
 TEST_F (Screenshots, BypassMessageAndPowerButtonInTheOnColour)
 {
     auto& window = scene->window();
+    const auto parts = partsOf (window);
     TwoInstanceHarness::setParameter (scene->measuringInstance(), ParamIds::bypass, 1.0f);
-    ASSERT_TRUE (window.bypassedMessage.isVisible());
+    ASSERT_TRUE (parts.bypassedMessage.isVisible());
 
     const auto image = shoot ("window-bypassed.png");
     EXPECT_FALSE (anyPixel (image, messageInterior, [] (auto c) { return !exactly (c, 0xff141414); }));
-    EXPECT_TRUE (anyPixel (image, window.bypassButton.getBounds(),
+    EXPECT_TRUE (anyPixel (image, parts.bypassButton.getBounds(),
                            [] (auto c) { return coloursNear (c, qel::MyColours::alert, 40); }))
         << "power symbol in the on colour 0xffe5798c";
 
     TwoInstanceHarness::setParameter (scene->measuringInstance(), ParamIds::bypass, 0.0f);
-    EXPECT_FALSE (window.bypassedMessage.isVisible());
+    EXPECT_FALSE (parts.bypassedMessage.isVisible());
 }
 
 TEST_F (Screenshots, OverlayWhileTheHostStopsProcessing)
 {
     auto& window = scene->window();
+    const auto parts = partsOf (window);
     scene->measuringInstance().processCallManager.notProcessing = true;
-    window.bypassOverlay.timerCallback();
-    ASSERT_TRUE (window.bypassOverlay.isVisible());
+    parts.bypassOverlay.timerCallback();
+    ASSERT_TRUE (parts.bypassOverlay.isVisible());
 
     const auto image = shoot ("window-overlay.png");
     EXPECT_EQ (image.getPixelAt (10, 40).getARGB(), 0xff141414u) << "overlay background";
     EXPECT_TRUE (anyPixel (image, { 300, 30, 200, 200 }, [] (auto c) { return c.getBrightness() > 0.6f; }))
         << "white message text";
     EXPECT_TRUE (
-        anyPixel (image, window.branding.getBounds(), [] (auto c) { return c.getARGB() == 0xff191919u; }))
+        anyPixel (image, parts.branding.getBounds(), [] (auto c) { return c.getARGB() == 0xff191919u; }))
         << "branding bar stays above the overlay";
 
     scene->measuringInstance().processCallManager.notProcessing = false;
-    window.bypassOverlay.timerCallback();
+    parts.bypassOverlay.timerCallback();
 }

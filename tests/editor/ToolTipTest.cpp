@@ -2,6 +2,7 @@
 #include "RealPointer.h"
 #include "WindowFixture.h"
 #include "editor/AnalyzerToolTip.h"
+#include "support/EditorTestAccess.h"
 #include "support/ImageSampler.h"
 #include "support/MouseDriver.h"
 
@@ -21,20 +22,15 @@ struct ReadOut
              int height = 348)
     {
         tip.setSize (width, height);
-        tip.minFreq = minHz;
-        tip.maxFreq = maxHz;
-        tip.freqRatio = maxHz / minHz;
-        tip.perPixelRatio = std::pow (tip.freqRatio, 1.0f / (float) (width - 1));
-        tip.minDb = -maxDb;
-        tip.maxDb = maxDb;
-        tip.logFreq = logAxis;
-        tip.showPhase = phase;
+        tip.setFrequencyAxis ({ minHz, maxHz, logAxis });
+        tip.setLevelRange (maxDb);
+        tip.setShowPhase (phase);
     }
 
     juce::String textAt (int x, int y)
     {
         tip.updateText (makeMouseEvent (tip, { x, y }));
-        return tip.text;
+        return fieldsOf (tip).text;
     }
 };
 
@@ -78,8 +74,8 @@ TEST (ReadOutText, TableOfPositionsAndRanges)
     {
         ReadOut readOut (c.minHz, c.maxHz, c.maxDb, c.logAxis, c.phase, c.width, c.height);
         EXPECT_EQ (readOut.textAt (c.x, c.y), juce::String (c.expected)) << c.name;
-        EXPECT_EQ (readOut.tip.mouseX, c.x);
-        EXPECT_EQ (readOut.tip.mouseY, c.y);
+        EXPECT_EQ (fieldsOf (readOut.tip).mouseX, c.x);
+        EXPECT_EQ (fieldsOf (readOut.tip).mouseY, c.y);
     }
 }
 
@@ -87,9 +83,8 @@ TEST (ReadOutText, RangeChangeLeavesTheTextUntilThePointerMoves)
 {
     ReadOut readOut (20, 20000, 12, true, false);
     const auto before = readOut.textAt (0, 0);
-    readOut.tip.maxDb = 24.0f;
-    readOut.tip.minDb = -24.0f;
-    EXPECT_EQ (readOut.tip.text, before);
+    readOut.tip.setLevelRange (24.0f);
+    EXPECT_EQ (fieldsOf (readOut.tip).text, before);
     EXPECT_EQ (readOut.textAt (0, 0), juce::String ("20 Hz, 24.0 dB"));
 }
 
@@ -101,7 +96,7 @@ TEST (ReadOutPaint, CrossHairAndBoxAtTopCentre)
     EXPECT_EQ (paintToImage (readOut.tip).getPixelAt (100, 300).getARGB(), 0xff000000u)
         << "not hovering: nothing";
 
-    readOut.tip.isHovering = true;
+    fieldsOf (readOut.tip).isHovering = true;
     const auto image = paintToImage (readOut.tip, juce::Colours::white);
     EXPECT_EQ (image.getPixelAt (100, 300).getARGB(), 0xff808080u) << "vertical line at x 100";
     EXPECT_EQ (image.getPixelAt (600, 200).getARGB(), 0xff808080u) << "horizontal line at y 200";
@@ -114,7 +109,7 @@ TEST (ReadOutPaint, ReversedRangeDrawsNothing)
 {
     ReadOut readOut (30000, 22050, 12, true, true);
     readOut.textAt (100, 200);
-    readOut.tip.isHovering = true;
+    fieldsOf (readOut.tip).isHovering = true;
     const auto image = paintToImage (readOut.tip, juce::Colours::white);
     EXPECT_EQ (image.getPixelAt (100, 300).getARGB(), 0xffffffffu);
     EXPECT_EQ (image.getPixelAt (391, 10).getARGB(), 0xffffffffu);
@@ -129,24 +124,24 @@ TEST (ReadOutHover, DragOntoTheEdgeOrBeyondHides)
          { juce::Point<int> (0, 100), juce::Point<int> (782, 100), juce::Point<int> (100, 0),
            juce::Point<int> (100, 348), juce::Point<int> (-5, 100), juce::Point<int> (100, 400) })
     {
-        readOut.tip.isHovering = true;
+        fieldsOf (readOut.tip).isHovering = true;
         readOut.tip.mouseDrag (makeMouseEvent (readOut.tip, p));
-        EXPECT_FALSE (readOut.tip.isHovering) << p.toString();
+        EXPECT_FALSE (fieldsOf (readOut.tip).isHovering) << p.toString();
     }
 
-    readOut.tip.isHovering = true;
+    fieldsOf (readOut.tip).isHovering = true;
     readOut.tip.mouseExit (makeMouseEvent (readOut.tip, { 10, 10 }));
-    EXPECT_FALSE (readOut.tip.isHovering);
+    EXPECT_FALSE (fieldsOf (readOut.tip).isHovering);
 }
 
 TEST (ReadOutRepaint, TicksRepaintOnlyTheLinesAndBoxThatChanged)
 {
     ReadOut readOut (20, 20000, 12, false, false);
     RepaintRecorder recorder (readOut.tip);
-    auto tick = [&readOut] { ((juce::Timer&) readOut.tip).timerCallback(); }; // the private 40 ms timer
+    auto tick = [&readOut] { fieldsOf (readOut.tip).timerCallback(); }; // the private 40 ms timer
     auto move = [&readOut] (int x, int y)
     {
-        readOut.tip.isHovering = true;
+        fieldsOf (readOut.tip).isHovering = true;
         readOut.tip.updateText (makeMouseEvent (readOut.tip, { x, y }));
     };
 
@@ -207,21 +202,22 @@ TEST (ReadOutHover, AcceptsOnlyEventsAtThePointersCurrentPosition)
         << "pointer did not move";
 
     readOut.tip.mouseMove (makeMouseEvent (readOut.tip, { 50, 50 }));
-    EXPECT_FALSE (readOut.tip.isHovering) << "stale event left behind by the pointer";
-    EXPECT_EQ (readOut.tip.text, juce::String ("--Hz, --dB, --"));
+    EXPECT_FALSE (fieldsOf (readOut.tip).isHovering) << "stale event left behind by the pointer";
+    EXPECT_EQ (fieldsOf (readOut.tip).text, juce::String ("--Hz, --dB, --"));
 
     readOut.tip.mouseMove (makeMouseEvent (readOut.tip, { 391, 0 }));
-    EXPECT_TRUE (readOut.tip.isHovering);
-    EXPECT_EQ (readOut.tip.text, juce::String ("10010 Hz, 12.0 dB"));
+    EXPECT_TRUE (fieldsOf (readOut.tip).isHovering);
+    EXPECT_EQ (fieldsOf (readOut.tip).text, juce::String ("10010 Hz, 12.0 dB"));
 
     readOut.tip.mouseDrag (makeMouseEvent (readOut.tip, { 200, 100 }));
-    EXPECT_TRUE (readOut.tip.isHovering) << "a drag inside that the pointer left behind changes nothing";
-    EXPECT_EQ (readOut.tip.text, juce::String ("10010 Hz, 12.0 dB"));
+    EXPECT_TRUE (fieldsOf (readOut.tip).isHovering)
+        << "a drag inside that the pointer left behind changes nothing";
+    EXPECT_EQ (fieldsOf (readOut.tip).text, juce::String ("10010 Hz, 12.0 dB"));
 
     pointer.setScreenPosition ({ 300.0f, 200.0f });
     readOut.tip.mouseDrag (makeMouseEvent (readOut.tip, { 200, 100 }));
-    EXPECT_EQ (readOut.tip.mouseX, 200);
-    EXPECT_EQ (readOut.tip.mouseY, 100);
+    EXPECT_EQ (fieldsOf (readOut.tip).mouseX, 200);
+    EXPECT_EQ (fieldsOf (readOut.tip).mouseY, 100);
 }
 
 // Needs the real pointer. A host's scale factor reaches the window as a transform that JUCE's VST3
@@ -268,7 +264,7 @@ TEST (ReadOutHover, AcceptsEveryMoveOfTheRealPointerAtHostScales)
         };
         pumpWhileProcessing (300);
 
-        auto& tip = window.toolTip;
+        auto& tip = partsOf (window).toolTip;
         MoveCounter counter;
         tip.addMouseListener (&counter, false);
         RealPointer pointer;
@@ -303,20 +299,23 @@ TEST (ReadOutHover, AcceptsEveryMoveOfTheRealPointerAtHostScales)
                 ((at.toFloat() - host.getScreenPosition().toFloat()) / scale - tip.getPosition().toFloat())
                     .roundToInt();
 
-            if (tip.isHovering && tip.mouseX == expected.x && tip.mouseY == expected.y)
+            if (fieldsOf (tip).isHovering && fieldsOf (tip).mouseX == expected.x &&
+                fieldsOf (tip).mouseY == expected.y)
                 ++accepted;
             else
-                ADD_FAILURE() << "move " << i << " to " << at.toString() << ": read-out at (" << tip.mouseX
-                              << ", " << tip.mouseY << "), pointer over " << expected.toString();
+                ADD_FAILURE() << "move " << i << " to " << at.toString() << ": read-out at ("
+                              << fieldsOf (tip).mouseX << ", " << fieldsOf (tip).mouseY << "), pointer over "
+                              << expected.toString();
         }
 
         EXPECT_EQ (arrived, 40) << "moves the X server delivered";
         EXPECT_EQ (accepted, arrived) << "genuine moves the read-out accepted";
 
         // An event that the pointer has left behind is still refused.
-        const juce::Point<int> shown (tip.mouseX, tip.mouseY);
+        const juce::Point<int> shown (fieldsOf (tip).mouseX, fieldsOf (tip).mouseY);
         tip.mouseMove (makeMouseEvent (tip, shown - juce::Point<int> (5, 3)));
-        EXPECT_EQ (juce::Point<int> (tip.mouseX, tip.mouseY), shown) << "stale event refused";
+        EXPECT_EQ (juce::Point<int> (fieldsOf (tip).mouseX, fieldsOf (tip).mouseY), shown)
+            << "stale event refused";
 
         tip.removeMouseListener (&counter);
         host.removeFromDesktop();

@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "editor/FrequencyLimits.h"
+#include "support/EditorTestAccess.h"
 
 #include "support/ImageSampler.h"
 #include "support/MouseDriver.h"
@@ -103,6 +105,7 @@ TEST_P (WindowLayout, BoundsAt807x403FollowModesSetByTheHost)
     const auto& c = GetParam();
     WindowUnderTest w (c.wrapper);
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
 
     // Modes arrive as parameter changes, the way a host or the processor's timer makes them.
     w.set (ParamIds::autoOrder, c.autoOn ? 1.0f : 0.0f);
@@ -112,44 +115,42 @@ TEST_P (WindowLayout, BoundsAt807x403FollowModesSetByTheHost)
     ASSERT_EQ (window.getWidth(), 807);
     ASSERT_EQ (window.getHeight(), 403);
 
-    EXPECT_EQ (window.groupSlider.getBounds(), Rect (50, 5, 25, 20));
-    EXPECT_EQ (window.underlaySlider.getBounds(), Rect (153, 5, 25, 20));
-    EXPECT_EQ (window.autoButton.getBounds(), Rect (184, 5, 39, 20));
-    EXPECT_EQ (window.setGenButton.getBounds(), c.setGenButton);
-    EXPECT_EQ (window.genOutSlider.getBounds(), c.genOutSlider);
-    EXPECT_EQ (window.showPhaseButton.getBounds(), c.showPhaseButton);
-    EXPECT_EQ (window.latencyControl.getBounds(), c.latencyControl);
-    EXPECT_EQ (window.fftOrderSlider.getBounds(), c.fftOrderSlider);
-    EXPECT_EQ (window.latencyLabel.getWidth() > 0, !c.latencyControl.isEmpty())
-        << "label follows its control";
+    EXPECT_EQ (parts.groupSlider.getBounds(), Rect (50, 5, 25, 20));
+    EXPECT_EQ (parts.underlaySlider.getBounds(), Rect (153, 5, 25, 20));
+    EXPECT_EQ (parts.autoButton.getBounds(), Rect (184, 5, 39, 20));
+    EXPECT_EQ (parts.setGenButton.getBounds(), c.setGenButton);
+    EXPECT_EQ (parts.genOutSlider.getBounds(), c.genOutSlider);
+    EXPECT_EQ (parts.showPhaseButton.getBounds(), c.showPhaseButton);
+    EXPECT_EQ (parts.latencyControl.getBounds(), c.latencyControl);
+    EXPECT_EQ (parts.fftOrderSlider.getBounds(), c.fftOrderSlider);
+    EXPECT_EQ (parts.latencyLabel.getWidth() > 0, !c.latencyControl.isEmpty()) << "label follows its control";
 
-    EXPECT_EQ (window.maxDbSlider.getBounds(), Rect (0, 28, 25, 352));
-    EXPECT_EQ (window.scope.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.toolTip.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.grid.getBounds(), Rect (25, 30, 782, 348));
-    EXPECT_EQ (window.minFreqSlider.getBounds(), Rect (25, 363, 60, 15));
-    EXPECT_EQ (window.logFreqButton.getBounds(), Rect (85, 362, 28, 17));
-    EXPECT_EQ (window.maxFreqSlider.getBounds(), Rect (747, 363, 60, 15));
+    EXPECT_EQ (parts.maxDbSlider.getBounds(), Rect (0, 28, 25, 352));
+    EXPECT_EQ (parts.scope.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (parts.toolTip.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (parts.grid.getBounds(), Rect (25, 30, 782, 348));
+    EXPECT_EQ (parts.minFreqSlider.getBounds(), Rect (25, 363, 60, 15));
+    EXPECT_EQ (parts.logFreqButton.getBounds(), Rect (85, 362, 28, 17));
+    EXPECT_EQ (parts.maxFreqSlider.getBounds(), Rect (747, 363, 60, 15));
 
-    for (const auto* message :
-         { &window.generatorMessage, &window.groupErrorMessage, &window.bypassedMessage })
+    for (const auto* message : { &parts.generatorMessage, &parts.groupErrorMessage, &parts.bypassedMessage })
         EXPECT_EQ (message->getBounds(), Rect (-1, 29, 809, 375));
-    EXPECT_EQ (window.bypassOverlay.getBounds(), Rect (-1, 29, 809, 375));
+    EXPECT_EQ (parts.bypassOverlay.getBounds(), Rect (-1, 29, 809, 375));
 
     const bool corner = c.wrapper == aax;
     EXPECT_EQ (window.resizableCorner != nullptr, corner);
-    EXPECT_EQ (window.branding.getBounds(), Rect (0, 378, 807, 25));
-    EXPECT_EQ (window.branding.rightMargin, corner ? 40 : 25);
-    EXPECT_EQ (window.bypassButton.getBounds(), corner ? Rect (767, 378, 25, 25) : Rect (782, 378, 25, 25));
+    EXPECT_EQ (parts.branding.getBounds(), Rect (0, 378, 807, 25));
+    EXPECT_EQ (parts.branding.rightMargin, corner ? 40 : 25);
+    EXPECT_EQ (parts.bypassButton.getBounds(), corner ? Rect (767, 378, 25, 25) : Rect (782, 378, 25, 25));
 
-    EXPECT_EQ (window.generatorMessage.isVisible(), c.setGen);
-    EXPECT_EQ (window.underlaySlider.isEnabled(), !c.setGen);
-    EXPECT_EQ (window.underlayLabel.isEnabled(), !c.setGen);
-    EXPECT_EQ (window.scope.isTimerRunning(), !c.setGen);
+    EXPECT_EQ (parts.generatorMessage.isVisible(), c.setGen);
+    EXPECT_EQ (parts.underlaySlider.isEnabled(), !c.setGen);
+    EXPECT_EQ (parts.underlayLabel.isEnabled(), !c.setGen);
+    EXPECT_EQ (AnalyzerScopeComponentTestAccess::isTimerRunning (parts.scope), !c.setGen);
     EXPECT_EQ (w.processor->analyzer.displayActive.load(), !c.setGen);
     if (!c.setGen)
     {
-        EXPECT_EQ (window.scope.phase[0].isVisible(), c.showPhase);
+        EXPECT_EQ (parts.scope.phase[0].isVisible(), c.showPhase);
     }
 }
 
@@ -161,6 +162,7 @@ TEST (Window, ResizeLimitsAndHostResizing)
     {
         WindowUnderTest w (wrapper);
         auto& window = w.openWindow();
+        const auto parts = partsOf (window);
         auto* constrainer = window.getConstrainer();
         ASSERT_NE (constrainer, nullptr);
         EXPECT_EQ (constrainer->getMinimumWidth(), 807);
@@ -175,7 +177,7 @@ TEST (Window, ResizeLimitsAndHostResizing)
         constrainer->setBoundsForComponent (&window, { 0, 0, 5000, 3000 }, false, false, true, true);
         EXPECT_EQ (window.getWidth(), 3840);
         EXPECT_EQ (window.getHeight(), 2160);
-        EXPECT_EQ (window.fftOrderSlider.getRight(), 3840 - 5) << "layout follows the size";
+        EXPECT_EQ (parts.fftOrderSlider.getRight(), 3840 - 5) << "layout follows the size";
     }
 }
 
@@ -183,15 +185,16 @@ TEST (Window, ControlsAreBoundToTheirParameters)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
 
     const std::pair<juce::Component*, const char*> bound[] = {
-        { &window.groupSlider, ParamIds::group },     { &window.autoButton, ParamIds::autoOrder },
-        { &window.setGenButton, ParamIds::setGen },   { &window.latencyControl.slider, ParamIds::latency },
-        { &window.genOutSlider, ParamIds::genOut },   { &window.fftOrderSlider, ParamIds::fftOrder },
-        { &window.maxDbSlider, ParamIds::maxDb },     { &window.minFreqSlider, ParamIds::minFreq },
-        { &window.maxFreqSlider, ParamIds::maxFreq }, { &window.showPhaseButton, ParamIds::showPhase },
-        { &window.logFreqButton, ParamIds::logFreq }, { &window.underlaySlider, ParamIds::underlay },
-        { &window.bypassButton, ParamIds::bypass },
+        { &parts.groupSlider, ParamIds::group },     { &parts.autoButton, ParamIds::autoOrder },
+        { &parts.setGenButton, ParamIds::setGen },   { &parts.latencyControl.slider, ParamIds::latency },
+        { &parts.genOutSlider, ParamIds::genOut },   { &parts.fftOrderSlider, ParamIds::fftOrder },
+        { &parts.maxDbSlider, ParamIds::maxDb },     { &parts.minFreqSlider, ParamIds::minFreq },
+        { &parts.maxFreqSlider, ParamIds::maxFreq }, { &parts.showPhaseButton, ParamIds::showPhase },
+        { &parts.logFreqButton, ParamIds::logFreq }, { &parts.underlaySlider, ParamIds::underlay },
+        { &parts.bypassButton, ParamIds::bypass },
     };
 
     for (const auto& [control, id] : bound)
@@ -201,22 +204,22 @@ TEST (Window, ControlsAreBoundToTheirParameters)
         EXPECT_EQ (window.getControlParameterIndex (*control), parameter->getParameterIndex()) << id;
     }
 
-    EXPECT_EQ (window.getControlParameterIndex (window.scope), -1);
-    EXPECT_EQ (window.autoButton.getButtonText(), juce::String ("AUTO"));
-    EXPECT_EQ (window.setGenButton.getButtonText(), juce::String ("SET AS GEN."));
-    EXPECT_EQ (window.showPhaseButton.getButtonText(), juce::String ("SHOW PHASE"));
-    EXPECT_EQ (window.logFreqButton.getButtonText(), juce::String ("LOG"));
-    EXPECT_EQ (window.underlayLabel.getText(), juce::String ("< Underlay"));
-    EXPECT_EQ (window.groupErrorMessage.getText(),
+    EXPECT_EQ (window.getControlParameterIndex (parts.scope), -1);
+    EXPECT_EQ (parts.autoButton.getButtonText(), juce::String ("AUTO"));
+    EXPECT_EQ (parts.setGenButton.getButtonText(), juce::String ("SET AS GEN."));
+    EXPECT_EQ (parts.showPhaseButton.getButtonText(), juce::String ("SHOW PHASE"));
+    EXPECT_EQ (parts.logFreqButton.getButtonText(), juce::String ("LOG"));
+    EXPECT_EQ (parts.underlayLabel.getText(), juce::String ("< Underlay"));
+    EXPECT_EQ (parts.groupErrorMessage.getText(),
                juce::String ("There cannot be more than 2 instances per group!"));
-    EXPECT_EQ (window.generatorMessage.getText(),
+    EXPECT_EQ (parts.generatorMessage.getText(),
                juce::String ("This instance is set as a signal generator."));
     EXPECT_FALSE (window.isAccessible());
 
     // A host change reaches the control, and a control change reaches the parameter.
     w.set (ParamIds::group, 7.0f);
-    EXPECT_EQ (window.groupSlider.getValue(), 7.0);
-    window.genOutSlider.setValue (-30.0, juce::sendNotificationSync);
+    EXPECT_EQ (parts.groupSlider.getValue(), 7.0);
+    parts.genOutSlider.setValue (-30.0, juce::sendNotificationSync);
     EXPECT_EQ (w.value (ParamIds::genOut), -30.0f);
 }
 
@@ -224,17 +227,18 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
 
     juce::Button* plus = nullptr;
     juce::Button* minus = nullptr;
-    for (auto* child : window.maxDbSlider.getChildren())
+    for (auto* child : parts.maxDbSlider.getChildren())
         if (auto* b = dynamic_cast<juce::Button*> (child))
             (b->getButtonText() == "+" ? plus : minus) = b;
     ASSERT_NE (plus, nullptr);
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is the upper button";
-    EXPECT_EQ (&plus->getLookAndFeel(), &window.incDecLookAndFeel);
-    EXPECT_EQ (window.maxDbSlider.getInterval(), 6.0) << "a positive interval, as JUCE's ranges need";
+    EXPECT_EQ (&plus->getLookAndFeel(), &parts.incDecLookAndFeel);
+    EXPECT_EQ (parts.maxDbSlider.getInterval(), 6.0) << "a positive interval, as JUCE's ranges need";
 
     ASSERT_EQ (w.value (ParamIds::maxDb), 12.0f);
     const std::pair<juce::Button*, float> steps[] = {
@@ -250,14 +254,14 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     minus->onClick();
     EXPECT_EQ (w.value (ParamIds::maxDb), 60.0f) << "no higher than 60";
 
-    EXPECT_EQ (window.grid.levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
-    EXPECT_EQ (window.toolTip.maxDb, 60.0f);
-    EXPECT_EQ (window.toolTip.minDb, -60.0f);
+    EXPECT_EQ (linesOf (parts.grid).levelLines.front().label, juce::String ("60 dB")) << "grid follows MAXDB";
+    EXPECT_EQ (fieldsOf (parts.toolTip).maxDb, 60.0f);
+    EXPECT_EQ (fieldsOf (parts.toolTip).minDb, -60.0f);
 
     // A colour change (the host's control highlight) makes the slider build its buttons anew.
-    window.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
+    parts.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
     plus = minus = nullptr;
-    for (auto* child : window.maxDbSlider.getChildren())
+    for (auto* child : parts.maxDbSlider.getChildren())
         if (auto* b = dynamic_cast<juce::Button*> (child))
             (b->getButtonText() == "+" ? plus : minus) = b;
     ASSERT_NE (plus, nullptr);
@@ -268,7 +272,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
 
     juce::MouseWheelDetails wheel{};
     wheel.deltaY = 0.5f;
-    window.maxDbSlider.mouseWheelMove (makeMouseEvent (window.maxDbSlider, { 10, 100 }), wheel);
+    parts.maxDbSlider.mouseWheelMove (makeMouseEvent (parts.maxDbSlider, { 10, 100 }), wheel);
     EXPECT_EQ (w.value (ParamIds::maxDb), 54.0f) << "the wheel leaves MAXDB alone";
 }
 
@@ -276,17 +280,18 @@ TEST (Window, HostFrequencyChangesReachTheGridAndTheReadOut)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
-    EXPECT_EQ (window.grid.freqLines.size(), 28u) << "log 20 Hz..20 kHz";
+    const auto parts = partsOf (window);
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 28u) << "log 20 Hz..20 kHz";
 
     w.set (ParamIds::minFreq, 100.0f);
-    EXPECT_EQ (window.grid.freqLines.size(), 20u) << "log 100 Hz..20 kHz";
-    EXPECT_EQ (window.toolTip.minFreq, 100.0f);
-    EXPECT_FLOAT_EQ (window.toolTip.freqRatio, 200.0f);
-    EXPECT_FLOAT_EQ (window.toolTip.perPixelRatio, std::pow (200.0f, 1.0f / 781.0f));
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 20u) << "log 100 Hz..20 kHz";
+    EXPECT_EQ (fieldsOf (parts.toolTip).minFreq, 100.0f);
+    EXPECT_FLOAT_EQ (fieldsOf (parts.toolTip).freqRatio, 200.0f);
+    EXPECT_FLOAT_EQ (fieldsOf (parts.toolTip).perPixelRatio, std::pow (200.0f, 1.0f / 781.0f));
 
     w.set (ParamIds::logFreq, 0.0f);
-    EXPECT_FALSE (window.toolTip.logFreq);
-    EXPECT_EQ (window.grid.freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
+    EXPECT_FALSE (fieldsOf (parts.toolTip).logFreq);
+    EXPECT_EQ (linesOf (parts.grid).freqLines.size(), 20u) << "linear 100 Hz..20 kHz: 1 kHz..20 kHz";
 }
 
 TEST (Window, FrequencyLimitFollowsTheSampleRate)
@@ -296,8 +301,8 @@ TEST (Window, FrequencyLimitFollowsTheSampleRate)
                                                 { 96000.0, 48000.0 }, { 192000.0, 96000.0 },
                                                 { 384000.0, 96000.0 } };
     for (const auto& [rate, limit] : cases)
-        EXPECT_EQ (KolvAudioProcessorEditor::frequencyLimit (rate), limit) << "sample rate " << rate;
-    EXPECT_EQ (KolvAudioProcessorEditor::frequencyLimit (std::nan ("")), 22050.0);
+        EXPECT_EQ (frequencyLimit (rate), limit) << "sample rate " << rate;
+    EXPECT_EQ (frequencyLimit (std::nan ("")), 22050.0);
 }
 
 TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
@@ -331,9 +336,10 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
         w.set (ParamIds::minFreq, c.minBefore);
         w.set (ParamIds::maxFreq, c.maxBefore);
         auto& window = w.openWindow();
-        EXPECT_EQ (window.minFreqSlider.getValue(), c.minBefore) << c.name;
+        const auto parts = partsOf (window);
+        EXPECT_EQ (parts.minFreqSlider.getValue(), c.minBefore) << c.name;
 
-        auto& moved = c.moveMax ? window.maxFreqSlider : window.minFreqSlider;
+        auto& moved = c.moveMax ? parts.maxFreqSlider : parts.minFreqSlider;
         moved.setValue (c.movedTo, juce::sendNotificationSync);
         pumpMessages();
 
@@ -346,15 +352,15 @@ TEST (Window, FrequencyLimitRuleSettlesOnceWithoutLooping)
             int changes = 0;
             void sliderValueChanged (juce::Slider*) override { ++changes; }
         } counter;
-        window.minFreqSlider.addListener (&counter);
-        window.maxFreqSlider.addListener (&counter);
+        parts.minFreqSlider.addListener (&counter);
+        parts.maxFreqSlider.addListener (&counter);
         pumpMessages();
         EXPECT_EQ (counter.changes, 0) << c.name;
-        window.minFreqSlider.removeListener (&counter);
-        window.maxFreqSlider.removeListener (&counter);
+        parts.minFreqSlider.removeListener (&counter);
+        parts.maxFreqSlider.removeListener (&counter);
 
-        EXPECT_TRUE (window.grid.hasValidFrequencyRange()) << c.name;
-        EXPECT_TRUE (window.scope.isFrequencyRangeValid()) << c.name;
+        EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange()) << c.name;
+        EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope)) << c.name;
     }
 }
 
@@ -364,20 +370,21 @@ TEST (Window, ReversedRangeFromAClosedWindowDrawsNoGridCurvesOrReadOut)
     w.set (ParamIds::minFreq, 5000.0f);
     w.set (ParamIds::maxFreq, 1000.0f);
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
 
-    EXPECT_FALSE (window.grid.hasValidFrequencyRange());
-    EXPECT_TRUE (window.grid.freqLines.empty());
-    EXPECT_FALSE (window.scope.isFrequencyRangeValid());
-    EXPECT_FALSE (window.toolTip.hasValidFrequencyRange());
-    for (const auto v : { window.toolTip.freqRatio, window.toolTip.perPixelRatio })
+    EXPECT_FALSE (linesOf (parts.grid).hasValidFrequencyRange());
+    EXPECT_TRUE (linesOf (parts.grid).freqLines.empty());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope));
+    EXPECT_FALSE (parts.toolTip.hasValidFrequencyRange());
+    for (const auto v : { fieldsOf (parts.toolTip).freqRatio, fieldsOf (parts.toolTip).perPixelRatio })
         EXPECT_TRUE (std::isfinite (v));
 
     // Touching either slider restores an ordered pair, and with it the drawing.
-    window.maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
+    parts.maxFreqSlider.setValue (8000.0, juce::sendNotificationSync);
     pumpMessages();
-    EXPECT_TRUE (window.grid.hasValidFrequencyRange());
-    EXPECT_TRUE (window.scope.isFrequencyRangeValid());
-    EXPECT_TRUE (window.toolTip.hasValidFrequencyRange());
+    EXPECT_TRUE (linesOf (parts.grid).hasValidFrequencyRange());
+    EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isFrequencyRangeValid (parts.scope));
+    EXPECT_TRUE (parts.toolTip.hasValidFrequencyRange());
 }
 
 TEST (Window, GroupMessageFollowsTheMemberCountOnEachTick)
@@ -388,32 +395,34 @@ TEST (Window, GroupMessageFollowsTheMemberCountOnEachTick)
     ASSERT_NE (third.processor->currentGroup.load(), group) << "the third instance went to a group with room";
 
     auto& window = first.openWindow();
-    EXPECT_EQ (window.getTimerInterval(), 50);
-    EXPECT_FALSE (window.groupErrorMessage.isVisible());
+    const auto parts = partsOf (window);
+    EXPECT_EQ (parts.getTimerInterval(), 50);
+    EXPECT_FALSE (parts.groupErrorMessage.isVisible());
 
     third.set (ParamIds::group, (float) group);
-    window.timerCallback();
-    EXPECT_TRUE (window.groupErrorMessage.isVisible()) << "shown at the next 50 ms tick";
+    parts.timerCallback();
+    EXPECT_TRUE (parts.groupErrorMessage.isVisible()) << "shown at the next 50 ms tick";
 
     third.set (ParamIds::group, (float) group + 1.0f);
-    window.timerCallback();
-    EXPECT_FALSE (window.groupErrorMessage.isVisible()) << "hidden at the next tick after one left";
+    parts.timerCallback();
+    EXPECT_FALSE (parts.groupErrorMessage.isVisible()) << "hidden at the next tick after one left";
 }
 
 TEST (Window, BypassShowsTheMessageUnderThePowerButton)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
     w.set (ParamIds::bypass, 1.0f);
-    EXPECT_TRUE (window.bypassedMessage.isVisible());
-    EXPECT_TRUE (window.bypassButton.getToggleState());
-    EXPECT_EQ (window.getIndexOfChildComponent (&window.bypassButton),
+    EXPECT_TRUE (parts.bypassedMessage.isVisible());
+    EXPECT_TRUE (parts.bypassButton.getToggleState());
+    EXPECT_EQ (window.getIndexOfChildComponent (&parts.bypassButton),
                window.getNumChildComponents() - 1 - (window.resizableCorner != nullptr ? 1 : 0));
     window.setVisible (true);
-    EXPECT_EQ (window.getComponentAt (790, 390), &window.bypassButton) << "the power button stays clickable";
+    EXPECT_EQ (window.getComponentAt (790, 390), &parts.bypassButton) << "the power button stays clickable";
 
-    window.bypassButton.setToggleState (false, juce::sendNotificationSync);
-    EXPECT_FALSE (window.bypassedMessage.isVisible());
+    parts.bypassButton.setToggleState (false, juce::sendNotificationSync);
+    EXPECT_FALSE (parts.bypassedMessage.isVisible());
     EXPECT_EQ (w.value (ParamIds::bypass), 0.0f);
 }
 
@@ -422,27 +431,29 @@ TEST (Window, OverlayFollowsTheWatchdogFlag)
     WindowUnderTest w;
     w.processor->processCallManager.notProcessing = true;
     auto& window = w.openWindow();
-    EXPECT_TRUE (window.bypassOverlay.isVisible()) << "flag set when the window opens";
+    const auto parts = partsOf (window);
+    EXPECT_TRUE (parts.bypassOverlay.isVisible()) << "flag set when the window opens";
 
     w.processor->processCallManager.notProcessing = false;
-    window.bypassOverlay.timerCallback();
-    EXPECT_FALSE (window.bypassOverlay.isVisible());
+    parts.bypassOverlay.timerCallback();
+    EXPECT_FALSE (parts.bypassOverlay.isVisible());
 }
 
 TEST (Window, SecondWindowClosedFirstLeavesTheOtherInTheKitLook)
 {
     WindowUnderTest a, b;
     auto& first = a.openWindow();
+    const auto parts = partsOf (first);
     const auto before = first.createComponentSnapshot (first.getLocalBounds());
 
     b.openWindow();
     b.closeWindow();
 
-    EXPECT_EQ (&first.getLookAndFeel(), &first.lookAndFeel);
-    EXPECT_EQ (&first.groupSlider.getLookAndFeel(), &first.lookAndFeel);
+    EXPECT_EQ (&first.getLookAndFeel(), &parts.lookAndFeel);
+    EXPECT_EQ (&parts.groupSlider.getLookAndFeel(), &parts.lookAndFeel);
     EXPECT_NE (dynamic_cast<qel::MyLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr)
         << "the default went back to a live kit look-and-feel";
-    EXPECT_NE (first.autoButton.findColour (qel::MyColourIds::Button::outlineColourId), juce::Colours::black)
+    EXPECT_NE (parts.autoButton.findColour (qel::MyColourIds::Button::outlineColourId), juce::Colours::black)
         << "kit colour IDs still resolve";
 
     const auto after = first.createComponentSnapshot (first.getLocalBounds());
@@ -457,24 +468,25 @@ TEST (Window, AutomationFromAnotherThreadReachesTheModesThroughTheMessageQueue)
 {
     WindowUnderTest w;
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
     w.set (ParamIds::autoOrder, 0.0f); // without AUTO the role follows SETGEN, and the processor keeps it
-    ASSERT_FALSE (window.generatorMessage.isVisible());
+    ASSERT_FALSE (parts.generatorMessage.isVisible());
 
     std::thread host ([&] { w.set (ParamIds::setGen, 1.0f); });
     host.join();
-    EXPECT_FALSE (window.generatorMessage.isVisible()) << "not before the message thread hears of it";
+    EXPECT_FALSE (parts.generatorMessage.isVisible()) << "not before the message thread hears of it";
 
     pumpMessages();
-    EXPECT_TRUE (window.generatorMessage.isVisible());
-    EXPECT_FALSE (window.scope.isTimerRunning());
+    EXPECT_TRUE (parts.generatorMessage.isVisible());
+    EXPECT_FALSE (AnalyzerScopeComponentTestAccess::isTimerRunning (parts.scope));
     EXPECT_FALSE (w.processor->analyzer.displayActive.load());
-    EXPECT_TRUE (window.fftOrderSlider.getBounds().isEmpty());
+    EXPECT_TRUE (parts.fftOrderSlider.getBounds().isEmpty());
 
     std::thread back ([&] { w.set (ParamIds::setGen, 0.0f); });
     back.join();
     pumpMessages();
-    EXPECT_FALSE (window.generatorMessage.isVisible());
-    EXPECT_TRUE (window.scope.isTimerRunning());
+    EXPECT_FALSE (parts.generatorMessage.isVisible());
+    EXPECT_TRUE (AnalyzerScopeComponentTestAccess::isTimerRunning (parts.scope));
     EXPECT_TRUE (w.processor->analyzer.displayActive.load());
 }
 
@@ -487,6 +499,7 @@ TEST (Window, CurvesFollowAnAxisChangeWhileTheHostIsStopped)
     w.processor->setRateAndBufferSizeDetails (48000.0, 1024);
     w.processor->prepareToPlay (48000.0, 1024); // starts the analysis thread
     auto& window = w.openWindow();
+    const auto parts = partsOf (window);
 
     // One period with an impulse of 1.0: +12 dB over the -12 dB generator level, the top edge. The
     // ring's wrap before each block takes the period before it, once the analysis took the last.
@@ -505,11 +518,11 @@ TEST (Window, CurvesFollowAnAxisChangeWhileTheHostIsStopped)
     }
 
     // The host stops here: no more blocks.
-    const auto curveTop = [&window] { return window.scope.magnitude[0].path.getBounds().getY(); };
+    const auto curveTop = [&parts] { return parts.scope.magnitude[0].path.getBounds().getY(); };
     const auto drawnAt = [&] (float y)
     {
         const auto there = [&]
-        { return !window.scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
+        { return !parts.scope.magnitude[0].path.isEmpty() && std::abs (curveTop() - y) < 0.5f; };
         for (int i = 0; i < 40 && !there(); ++i)
             pumpMessages (50);
         return there();

@@ -1,4 +1,5 @@
 #include "support/MeasuredWindowScene.h"
+#include "support/EditorTestAccess.h"
 
 #include "support/MessagePump.h"
 
@@ -22,13 +23,13 @@ bool MeasuredWindowScene::measure()
     harness.runUntilSettled ({ 512 });
 
     // The processors' timers settle the roles; the display's 50 ms timer copies the curves.
-    for (int attempt = 0; attempt < 40 && window().scope.magnitude[0].path.isEmpty(); ++attempt)
+    for (int attempt = 0; attempt < 40 && partsOf (window()).scope.magnitude[0].path.isEmpty(); ++attempt)
     {
         harness.run (512 * 8, { 512 });
         pumpMessages (60);
     }
 
-    return !window().scope.magnitude[0].path.isEmpty();
+    return !partsOf (window()).scope.magnitude[0].path.isEmpty();
 }
 
 juce::Image MeasuredWindowScene::snapshot()

@@ -1,4 +1,5 @@
 #include "support/TwoInstanceHarness.h"
+#include "support/AnalyzerTestAccess.h"
 
 #include "support/ParameterValues.h"
 
@@ -51,7 +52,7 @@ void TwoInstanceHarness::runCycle (int blockSize)
     output.makeCopyOf (buffer, true);
 
     for (auto& instance : instances)
-        instance->analyzer.runPass();
+        AnalyzerThreadTestAccess::runPass (instance->analyzer);
 }
 
 void TwoInstanceHarness::run (int numSamples, const std::vector<int>& blockSizes)

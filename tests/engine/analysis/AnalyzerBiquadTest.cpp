@@ -1,4 +1,5 @@
 #include "AnalyzerFixture.h"
+#include "support/AnalyzerTestAccess.h"
 
 #include "support/ReferenceBiquad.h"
 
@@ -52,7 +53,7 @@ TEST_P (AnalyzerBiquad, MatchesAnalyticResponseWithin1e3DbAnd1e4RadAtBins40DbAbo
     capture (0, std::vector<float> (folded.begin(), folded.end()));
     analyzer->sampleRate = (float) fs;
     setParameter (ParamIds::genOut, genDb);
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     const auto r = published (1, 0);
     ASSERT_EQ ((int) r.magnitudes.size(), n / 2 + 1);

@@ -1,4 +1,5 @@
 #include "AnalyzerFixture.h"
+#include "support/AnalyzerTestAccess.h"
 
 namespace
 {
@@ -11,7 +12,7 @@ TEST_F (AnalyzerPass, UnityWireReadsZeroDbAndZeroPhaseAtEveryBinWithin1e5DbAnd1e
         SCOPED_TRACE ("GENOUT " + std::to_string (genDb));
         setParameter (ParamIds::genOut, genDb);
         capture (0, impulse (4096, 0, gainOf (genDb)));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         const auto r = published (1, 0);
         ASSERT_EQ (r.magnitudes.size(), 2049u);
@@ -50,7 +51,7 @@ TEST_P (AnalyzerDelay, PhaseFallsByTwoPiKdOverNWrappedWithin1e4RadAndMagnitudeIs
     const auto tc = GetParam();
     analyzer->captures[0].latencyOffset = tc.latencyOffset;
     capture (0, impulse (tc.n, tc.impulseAt, gainOf (-12.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     const auto r = published (1, 0);
     ASSERT_EQ ((int) r.phases.size(), tc.n / 2 + 1);
@@ -82,7 +83,7 @@ TEST_F (AnalyzerPass, ExactZeroBinReadsFloorMinus100DbLessGenout)
     period[1] = -0.5f;
     capture (0, period);
     capture (1, std::vector<float> (1024, 0.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_FLOAT_EQ (published (1, 0).magnitudes[0], -100.0f + 12.0f);
 
@@ -100,7 +101,7 @@ TEST_F (AnalyzerPass, GeneratorRoleLeavesCapturesResultsAndPathsAlone)
     analyzer->displayActive = true;
     analyzer->isGenerator = true;
     capture (0, impulse (1024, 0, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_TRUE (analyzer->captures[0].ready.load());
     EXPECT_EQ (published (1, 0).magnitudes, before);
@@ -128,7 +129,7 @@ TEST_F (AnalyzerPass, ChannelsTheInstanceLacksAreEmptiedInItsGroupAndTheirPathsK
         const auto pathBefore = analyzer->magnitudePaths[1];
 
         analyzer->numChannels = tc.numChannels;
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         EXPECT_EQ (published (1, 0).magnitudes.size(), tc.channel0Kept ? 10u : 0u);
         EXPECT_EQ (published (1, 0).phases.size(), tc.channel0Kept ? 10u : 0u);
@@ -143,7 +144,7 @@ TEST_F (AnalyzerPass, SixInputChannelsAnalyseTheFirstTwoOnly)
     analyzer->numChannels = 6;
     capture (0, impulse (1024, 0, gainOf (-12.0f)));
     capture (1, impulse (2048, 0, gainOf (-12.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_EQ (published (1, 0).magnitudes.size(), 513u);
     EXPECT_EQ (published (1, 1).magnitudes.size(), 1025u);
@@ -158,14 +159,14 @@ TEST_F (AnalyzerPass, AnInstanceThatLeftTheGroupNeitherPublishesNorEmptiesThere)
     const std::vector<float> values (10, 1.0f);
     shared->publishResults (1, 1, values.data(), values.data(), 10);
     capture (0, impulse (1024, 0, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_TRUE (published (1, 0).magnitudes.empty());
     EXPECT_EQ (published (1, 1).magnitudes.size(), 10u);
 
     owner = 1;
     capture (0, impulse (1024, 0, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_EQ (published (1, 0).magnitudes.size(), 513u);
     EXPECT_TRUE (published (1, 1).magnitudes.empty());
@@ -174,14 +175,14 @@ TEST_F (AnalyzerPass, AnInstanceThatLeftTheGroupNeitherPublishesNorEmptiesThere)
 TEST_F (AnalyzerPass, DisplayInactivePublishesButLeavesPathsAlone)
 {
     capture (0, impulse (1024, 0, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     EXPECT_EQ (published (1, 0).magnitudes.size(), 513u);
     EXPECT_TRUE (analyzer->magnitudePaths[0].isEmpty());
 
     analyzer->displayActive = true;
     capture (0, impulse (1024, 0, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     EXPECT_FALSE (analyzer->magnitudePaths[0].isEmpty());
 }
 
@@ -192,14 +193,14 @@ TEST_F (AnalyzerPass, InvalidCapturedSizeIsDiscardedWithoutAnalysis)
         SCOPED_TRACE ("capturedSize " + std::to_string (size));
         capture (0, impulse (1024, 0, 1.0f));
         analyzer->captures[0].capturedSize = size;
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         EXPECT_FALSE (analyzer->captures[0].ready.load());
         EXPECT_TRUE (published (1, 0).magnitudes.empty());
     }
 }
 
-// Mended: one bad sample used to turn every bin and every curve into NaN.
+// One bad sample must not turn every bin and every curve into NaN.
 TEST_F (AnalyzerPass, NonFiniteSamplesReadAsSilenceSoUnityWireStillReadsZeroDbWithin1e5)
 {
     const float inf = std::numeric_limits<float>::infinity();
@@ -210,7 +211,7 @@ TEST_F (AnalyzerPass, NonFiniteSamplesReadAsSilenceSoUnityWireStillReadsZeroDbWi
 
     analyzer->displayActive = true;
     capture (0, period);
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     const auto r = published (1, 0);
     ASSERT_EQ (r.magnitudes.size(), 2049u);
@@ -235,7 +236,7 @@ TEST_F (AnalyzerPass, HugeFiniteSamplesStillGiveFiniteResultsAndPaths)
         alternating[i] = -3.0e38f;
 
     capture (1, alternating);
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     for (int c = 0; c < 2; ++c)
     {
@@ -258,7 +259,7 @@ TEST_F (AnalyzerPass, NonFiniteParametersReadAsTheirDefaults)
 
     analyzer->displayActive = true;
     capture (0, impulse (8192, 0, gainOf (-12.0f))); // the default GENOUT
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     const auto r = published (1, 0);
     ASSERT_EQ (r.magnitudes.size(), 4097u);
@@ -290,7 +291,7 @@ TEST_F (AnalyzerPass, TransformIsCreatedAtTheFirstAnalysisAndRecreatedOnlyWhenTh
                              Step{ 32768, false }, Step{ 4096, true } })
     {
         capture (0, impulse (step.n, 0, 1.0f));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         ASSERT_NE (analyzer->fft.fft, nullptr);
         EXPECT_EQ (analyzer->fft.fft->getSize(), step.n);

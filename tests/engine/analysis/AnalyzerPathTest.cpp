@@ -1,4 +1,5 @@
 #include "AnalyzerFixture.h"
+#include "support/AnalyzerTestAccess.h"
 
 namespace
 {
@@ -15,7 +16,7 @@ protected:
     void analyseUnityWire (int n)
     {
         capture (0, impulse (n, 0, gainOf (-12.0f)));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
     }
 
     static std::vector<juce::Point<float>> pointsOf (const juce::Path& path)
@@ -85,7 +86,7 @@ TEST_F (AnalyzerPaths, MagnitudeAndPhaseMapToTheUnitSquareAsTheAxesDefine)
 
     // A delay of N/4 samples turns bin k by -pi k / 2; all of it at -6 dB.
     capture (0, impulse (1024, 256, gainOf (-12.0f - 6.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
 
     for (const auto& p : pointsOf (analyzer->magnitudePaths[0]))
         ASSERT_NEAR (p.y, 1.0 - (-6.0 + 24.0) / 48.0, 1e-5);
@@ -114,7 +115,7 @@ class AnalyzerEmptyPaths : public AnalyzerPaths, public ::testing::WithParamInte
 {
 };
 
-// Mended: these used to divide by zero (or mirror the axis) in the path formulas.
+// Axes without a scale must neither divide by zero nor mirror the axis in the path formulas.
 TEST_P (AnalyzerEmptyPaths, GiveEmptyPathsButStillPublishFiniteResults)
 {
     const auto tc = GetParam();
@@ -186,7 +187,7 @@ TEST_F (AnalyzerPaths, NoUnderlayForUnderlay0ItsOwnGroupOrAGroupWithFewerThanTwo
     }
 }
 
-// Mended: the copy took the other group's length as it came.
+// The underlay copy must not take the other group's published length as it comes.
 TEST_F (AnalyzerPaths, UnderlayCopyStaysInsideItsArraysWhateverTheOtherGroupHolds)
 {
     constexpr float sentinel = 42.0f;
@@ -225,8 +226,8 @@ TEST_F (AnalyzerPaths, AnEndBinBeyondIntRangeEndsTheCurveAtTheLastBin)
     std::vector<float> values (4097, 0.0f);
     CurveAxes axes;
     axes.sampleRate = 48000.0f;
-    axes.maxHz = 1.0e30f;
-    axes.logAxis = false;
+    axes.frequency.maxHz = 1.0e30f;
+    axes.frequency.logAxis = false;
     juce::Path path;
     KolvAnalyzer::buildCurvePath (path, values.data(), 4096, axes, CurveKind::magnitude);
 
@@ -269,10 +270,10 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         CurveAxes axes; // what the paths must then follow, at 48 kHz
     };
     const Case cases[] = {
-        { ParamIds::minFreq, 100.0f, { 48000.0f, 100.0f, 20000.0f, 12.0f, true } },
-        { ParamIds::maxFreq, 10000.0f, { 48000.0f, 20.0f, 10000.0f, 12.0f, true } },
-        { ParamIds::maxDb, 24.0f, { 48000.0f, 20.0f, 20000.0f, 24.0f, true } },
-        { ParamIds::logFreq, 0.0f, { 48000.0f, 20.0f, 20000.0f, 12.0f, false } },
+        { ParamIds::minFreq, 100.0f, { 48000.0f, { 100.0f, 20000.0f, true }, 12.0f } },
+        { ParamIds::maxFreq, 10000.0f, { 48000.0f, { 20.0f, 10000.0f, true }, 12.0f } },
+        { ParamIds::maxDb, 24.0f, { 48000.0f, { 20.0f, 20000.0f, true }, 24.0f } },
+        { ParamIds::logFreq, 0.0f, { 48000.0f, { 20.0f, 20000.0f, false }, 12.0f } },
     };
 
     for (const auto& c : cases)
@@ -282,13 +283,13 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         SetUp();
 
         capture (0, impulse (1024, 3, 1.0f)); // +12 dB and a falling phase: both curves have a shape
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         const auto results = published (1, 0);
         const auto builtPaths = analyzer->pathsVersion;
         const auto before = analyzer->magnitudePaths[0];
 
         setParameter (c.id, c.value);
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
 
         juce::Path magnitude, phase;
         KolvAnalyzer::buildCurvePath (magnitude, results.magnitudes.data(), 512, c.axes,
@@ -299,14 +300,14 @@ TEST_F (AnalyzerPaths, NewAxesRebuildThePathsFromTheLastResultsWithoutANewPeriod
         EXPECT_EQ (analyzer->phasePaths[0], phase);
         EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "counted as a change";
 
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         EXPECT_EQ (analyzer->pathsVersion, builtPaths + 1) << "the same axes again: nothing rebuilt";
 
         // With no window showing curves, paths are not built at all.
         analyzer->displayActive = false;
         setParameter (c.id, processor.apvts.getParameter (c.id)->convertFrom0to1 (
                                 processor.apvts.getParameter (c.id)->getDefaultValue()));
-        analyzer->runPass();
+        AnalyzerThreadTestAccess::runPass (*analyzer);
         EXPECT_EQ (analyzer->magnitudePaths[0], magnitude);
     }
 }
@@ -321,25 +322,25 @@ TEST_F (AnalyzerPaths, PassesThatBuildTheSamePathsAgainCountNoChange)
     EXPECT_EQ (analyzer->pathsVersion, version) << "the same period: the same paths";
 
     capture (0, impulse (1024, 0, gainOf (-6.0f)));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     EXPECT_EQ (analyzer->pathsVersion, version + 1) << "6 dB more";
 }
 
 TEST_F (AnalyzerPaths, RebuiltPathsKeepTheSampleRateTheResultsWereMeasuredAt)
 {
     capture (0, impulse (1024, 3, 1.0f));
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     const auto results = published (1, 0);
     const auto version = analyzer->pathsVersion;
 
     analyzer->sampleRate = 96000.0f; // prepared anew; no period at the new rate yet
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     EXPECT_EQ (analyzer->pathsVersion, version) << "the same axes: nothing to redraw";
 
     setParameter (ParamIds::maxDb, 24.0f);
-    analyzer->runPass();
+    AnalyzerThreadTestAccess::runPass (*analyzer);
     juce::Path expected;
     KolvAnalyzer::buildCurvePath (expected, results.magnitudes.data(), 512,
-                                  { 48000.0f, 20.0f, 20000.0f, 24.0f, true }, CurveKind::magnitude);
+                                  { 48000.0f, { 20.0f, 20000.0f, true }, 24.0f }, CurveKind::magnitude);
     EXPECT_EQ (analyzer->magnitudePaths[0], expected) << "bins of the 48 kHz period at 48 kHz";
 }

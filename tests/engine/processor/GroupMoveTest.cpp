@@ -1,4 +1,5 @@
 #include "ProcessorTestSupport.h"
+#include "support/AnalyzerTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F (MeasuringPair, PassStartedBeforeAMovePublishesNothingIntoTheOldGroup)
     ASSERT_EQ (value (second, ParamIds::group), 1.0f);
     ASSERT_EQ (publishedCount (second, 1, 0), 0u);
 
-    second.analyzer.runPass();
+    AnalyzerThreadTestAccess::runPass (second.analyzer);
     EXPECT_FALSE (capture.ready.load()) << "the capture was consumed";
     EXPECT_EQ (publishedCount (second, 1, 0), 0u) << "but not published into group 1";
 }

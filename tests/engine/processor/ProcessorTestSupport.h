@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ParameterValues.h"
+#include "support/ProcessorTestAccess.h"
 #include "support/TwoInstanceHarness.h"
 
 #include <memory>
@@ -14,11 +15,10 @@ inline std::unique_ptr<KolvAudioProcessor> makeInstance()
     return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
 }
 
-/** One tick of the processor's 16 ms timer, driven directly. The C-style cast reaches the
-    private timer base, whose timerCallback is public. */
+/** One tick of the processor's 16 ms timer, driven directly. */
 inline void tick (KolvAudioProcessor& p)
 {
-    ((juce::Timer&) p).timerCallback();
+    KolvAudioProcessorTestAccess::tick (p);
 }
 
 /** Calls the parameter listener as the parameter state would, with any value. */
