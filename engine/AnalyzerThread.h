@@ -57,8 +57,8 @@ public:
 
     /** Fills path with the curve of values[0..lastBin] in the unit square, thinned to points at
         least 1/1024 of the width apart (the last point always kept), placed by CurveMapping.
-        Leaves it empty when nothing can be drawn. Non-finite values are skipped. Any thread; allocates only
-       as the path grows. */
+        Leaves it empty when nothing can be drawn. Non-finite values are skipped. Any thread;
+        allocates only as the path grows. */
     static void buildCurvePath (juce::Path& path, const float* values, int lastBin, const CurveAxes& axes,
                                 CurveKind kind)
     {
