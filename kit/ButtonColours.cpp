@@ -18,7 +18,7 @@ juce::Colour withStateOverlay (juce::Colour base, const juce::Button& button,
     return base;
 }
 
-juce::Colour getButtonFillColour (juce::Button& button, juce::Colour backgroundColour,
+juce::Colour getButtonFillColour (const juce::Button& button, juce::Colour backgroundColour,
                                   bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     auto fill = backgroundColour.withMultipliedSaturation (button.hasKeyboardFocus (true) ? 1.3f : 0.9f)

@@ -15,7 +15,7 @@ juce::Colour withStateOverlay (juce::Colour base, const juce::Button& button,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown,
                                int downOverlayColourId, int overOverlayColourId);
 
-juce::Colour getButtonFillColour (juce::Button& button, juce::Colour backgroundColour,
+juce::Colour getButtonFillColour (const juce::Button& button, juce::Colour backgroundColour,
                                   bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown);
 juce::Colour getButtonOutlineColour (const juce::Button& button, bool shouldDrawButtonAsHighlighted,
                                      bool shouldDrawButtonAsDown);

@@ -20,7 +20,7 @@ MyLookAndFeel::~MyLookAndFeel()
 
 juce::Typeface::Ptr MyLookAndFeel::getTypefaceForFont (const juce::Font&)
 {
-    return EmbeddedTypefaceHolder::getTypeface();
+    return getEmbeddedTypefacePtr();
 }
 
 } // namespace qel

@@ -63,6 +63,25 @@ size_t utf8SequenceLength (const uint8_t* p, size_t available) noexcept
     return 0;
 }
 
+/** How many bytes of valid UTF-8 come before the first zero byte or the first byte that starts no
+    valid sequence. A zero is never part of a sequence, so the run cannot pass a terminator. */
+size_t validUtf8Run (const uint8_t* p, size_t available) noexcept
+{
+    size_t n = 0;
+
+    while (n < available && p[n] != 0)
+    {
+        const auto sequence = utf8SequenceLength (p + n, available - n);
+
+        if (sequence == 0)
+            break;
+
+        n += sequence;
+    }
+
+    return n;
+}
+
 class StreamWalker
 {
 public:
@@ -153,37 +172,14 @@ private:
     bool readName (const uint8_t*& name, size_t& length) noexcept
     {
         name = next;
-        length = 0;
+        length = validUtf8Run (name, remaining);
 
-        while (length < remaining && name[length] != 0)
-        {
-            const auto sequence = utf8SequenceLength (name + length, remaining - length);
-
-            if (sequence == 0)
-                return false;
-
-            length += sequence;
-        }
-
-        return length > 0 && skip (length + 1);
+        return length > 0 && length < remaining && name[length] == 0 && skip (length + 1);
     }
 
     static bool isTerminatedUtf8 (const uint8_t* text, size_t size) noexcept
     {
-        if (size == 0 || text[size - 1] != 0)
-            return false;
-
-        for (size_t i = 0; i + 1 < size;)
-        {
-            const auto sequence = text[i] == 0 ? 0 : utf8SequenceLength (text + i, size - 1 - i);
-
-            if (sequence == 0)
-                return false;
-
-            i += sequence;
-        }
-
-        return true;
+        return size > 0 && validUtf8Run (text, size) == size - 1 && text[size - 1] == 0;
     }
 
     bool readFiniteDouble (bool nonFiniteAllowed) noexcept
