@@ -12,6 +12,7 @@
 #include "engine/KolvAudioProcessor.h"
 #include "support/MessagePump.h"
 #include "support/ParameterValues.h"
+#include "support/PluginInstance.h"
 
 #include <algorithm>
 #include <atomic>
@@ -156,11 +157,6 @@ Stats statsOf (std::vector<double>& nanoseconds)
     std::sort (nanoseconds.begin(), nanoseconds.end());
     const auto n = nanoseconds.size();
     return { nanoseconds[n / 2], nanoseconds[n - 1 - n / 1000], nanoseconds.back() };
-}
-
-std::unique_ptr<KolvAudioProcessor> makeInstance()
-{
-    return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
 }
 
 // A move takes the pair into a slot whose locks no block has read yet; the blocks there must not

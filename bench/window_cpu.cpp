@@ -12,6 +12,7 @@
 #include "engine/KolvAudioProcessor.h"
 #include "support/EditorTestAccess.h"
 #include "support/ParameterValues.h"
+#include "support/PluginInstance.h"
 #include "support/ReferenceBiquad.h"
 
 #include <X11/Xlib.h>
@@ -36,11 +37,6 @@ double threadCpuSeconds()
     timespec t{};
     clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
     return (double) t.tv_sec + 1.0e-9 * (double) t.tv_nsec;
-}
-
-std::unique_ptr<KolvAudioProcessor> makeInstance()
-{
-    return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
 }
 
 /** A host's audio thread: generator, a 1 kHz peak filter, measuring instance, in real time. With

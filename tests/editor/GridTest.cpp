@@ -44,6 +44,17 @@ std::vector<int> concat (std::initializer_list<std::vector<int>> parts)
         v.insert (v.end(), p.begin(), p.end());
     return v;
 }
+
+// Anti-aliased glyphs rarely cover a pixel fully: the label colours are told apart by hue.
+bool greenish (juce::Colour c)
+{
+    return c.getGreen() > c.getRed() + 30 && c.getGreen() > c.getBlue() + 30;
+}
+
+bool purplish (juce::Colour c)
+{
+    return c.getRed() > c.getGreen() + 30 && c.getBlue() > c.getGreen() + 30;
+}
 } // namespace
 
 TEST (GridLabels, FrequencyLabelDropsThreeDigitsForThousands)
@@ -199,26 +210,13 @@ TEST (GridPaint, LinesAndLabelsInTheirColours)
     EXPECT_EQ (image.getPixelAt (300, 29).getARGB(), 0xff505050u) << "12 dB / 150 deg line at y 29";
     EXPECT_EQ (image.getPixelAt (300, 30).getARGB(), 0xff000000u) << "no background painted";
 
-    // Anti-aliased glyphs rarely cover a pixel fully: look for the label's hue instead.
-    auto greenish = [] (juce::Colour c)
-    { return c.getGreen() > c.getRed() + 30 && c.getGreen() > c.getBlue() + 30; };
-    auto purplish = [] (juce::Colour c)
-    { return c.getRed() > c.getGreen() + 30 && c.getBlue() > c.getGreen() + 30; };
-    auto contains = [] (const juce::Image& img, juce::Rectangle<int> area, auto predicate)
-    {
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (predicate (img.getPixelAt (x, y)))
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE (contains (image, { 6, 0, 40, 20 }, greenish)) << "dB label of the top line in 0xff66aa66";
-    EXPECT_TRUE (contains (image, { 740, 0, 41, 20 }, purplish))
+    EXPECT_TRUE (anyPixel (image, { 6, 0, 40, 20 }, greenish)) << "dB label of the top line in 0xff66aa66";
+    EXPECT_TRUE (anyPixel (image, { 740, 0, 41, 20 }, purplish))
         << "degree label of the top line in 0xffaa66aa";
 
     grid.setShowPhase (false);
     const auto withoutPhase = paintToImage (grid);
-    EXPECT_FALSE (contains (withoutPhase, { 740, 0, 41, 20 }, purplish))
+    EXPECT_FALSE (anyPixel (withoutPhase, { 740, 0, 41, 20 }, purplish))
         << "SHOW PHASE off: no degree labels";
 }
 
@@ -244,22 +242,16 @@ TEST (GridInvalidRange, MinimumAtOrAboveMaximumDrawsLevelLinesButNoFrequencyLine
                 EXPECT_EQ (image.getPixelAt (400, (int) line.pixel).getARGB(), 0xff505050u)
                     << range << ", level line at y " << line.pixel;
 
-            auto anyPixel = [&image] (juce::Rectangle<int> area, auto predicate)
-            {
-                for (int y = area.getY(); y < area.getBottom(); ++y)
-                    for (int x = area.getX(); x < area.getRight(); ++x)
-                        if (predicate (image.getPixelAt (x, y)))
-                            return true;
-                return false;
-            };
             const auto notBlack = [] (juce::Colour c) { return c.getARGB() != 0xff000000u; };
-            EXPECT_TRUE (anyPixel ({ 6, 32, 40, 12 }, notBlack)) << range << ", dB label of the 10 dB line";
-            EXPECT_TRUE (anyPixel ({ 730, 32, 51, 12 }, notBlack))
+            EXPECT_TRUE (anyPixel (image, { 6, 32, 40, 12 }, notBlack))
+                << range << ", dB label of the 10 dB line";
+            EXPECT_TRUE (anyPixel (image, { 730, 32, 51, 12 }, notBlack))
                 << range << ", degree label of the 150 deg line";
 
             // Between two level lines, away from the labels: no frequency line anywhere.
-            EXPECT_FALSE (anyPixel ({ 0, 50, 782, 4 }, notBlack)) << range << ", no frequency line";
-            EXPECT_FALSE (anyPixel ({ 110, 330, 560, 16 }, notBlack)) << range << ", no frequency label";
+            EXPECT_FALSE (anyPixel (image, { 0, 50, 782, 4 }, notBlack)) << range << ", no frequency line";
+            EXPECT_FALSE (anyPixel (image, { 110, 330, 560, 16 }, notBlack))
+                << range << ", no frequency label";
         }
 }
 
@@ -283,17 +275,6 @@ TEST (GridPaint, ARepaintCopiesTheLabelsAndDrawsNoText)
     grid.setShowPhase (true);
     grid.updateFrequencyLines (20.0f, 20000.0f, true);
     grid.updateLevelLines (12.0f);
-
-    auto greenish = [] (juce::Colour c)
-    { return c.getGreen() > c.getRed() + 30 && c.getGreen() > c.getBlue() + 30; };
-    auto anyPixel = [] (const juce::Image& img, juce::Rectangle<int> area, auto predicate)
-    {
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-            for (int x = area.getX(); x < area.getRight(); ++x)
-                if (predicate (img.getPixelAt (x, y)))
-                    return true;
-        return false;
-    };
 
     for (const int height : { 348, 348, 500 })
     {

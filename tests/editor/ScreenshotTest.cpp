@@ -17,17 +17,6 @@ juce::File outputFile (const char* name)
     return juce::File (TONVISOR_TEST_OUTPUT_DIR).getChildFile (name);
 }
 
-/** Whether some pixel of the area satisfies the predicate. */
-bool anyPixel (const juce::Image& image, juce::Rectangle<int> area,
-               const std::function<bool (juce::Colour)>& test)
-{
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (test (image.getPixelAt (x, y)))
-                return true;
-    return false;
-}
-
 bool exactly (juce::Colour actual, juce::uint32 argb)
 {
     return actual.getARGB() == argb;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -98,6 +100,19 @@ const LayoutCase layoutCases[] = {
 class WindowLayout : public ::testing::TestWithParam<LayoutCase>
 {
 };
+
+// The level slider's "+" and "-" buttons, which it builds anew on a look change.
+std::pair<juce::Button*, juce::Button*> plusAndMinusOf (juce::Slider& slider)
+{
+    juce::Button* plus = nullptr;
+    juce::Button* minus = nullptr;
+
+    for (auto* child : slider.getChildren())
+        if (auto* b = dynamic_cast<juce::Button*> (child))
+            (b->getButtonText() == "+" ? plus : minus) = b;
+
+    return { plus, minus };
+}
 } // namespace
 
 TEST_P (WindowLayout, BoundsAt807x403FollowModesSetByTheHost)
@@ -229,11 +244,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
     auto& window = w.openWindow();
     const auto parts = partsOf (window);
 
-    juce::Button* plus = nullptr;
-    juce::Button* minus = nullptr;
-    for (auto* child : parts.maxDbSlider.getChildren())
-        if (auto* b = dynamic_cast<juce::Button*> (child))
-            (b->getButtonText() == "+" ? plus : minus) = b;
+    auto [plus, minus] = plusAndMinusOf (parts.maxDbSlider);
     ASSERT_NE (plus, nullptr);
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is the upper button";
@@ -260,10 +271,7 @@ TEST (Window, MaxDbPlusButtonLowersAndMinusButtonRaisesTheRange)
 
     // A colour change (the host's control highlight) makes the slider build its buttons anew.
     parts.maxDbSlider.setColour (qel::MyColourIds::hostHighlightColourId, juce::Colours::red);
-    plus = minus = nullptr;
-    for (auto* child : parts.maxDbSlider.getChildren())
-        if (auto* b = dynamic_cast<juce::Button*> (child))
-            (b->getButtonText() == "+" ? plus : minus) = b;
+    std::tie (plus, minus) = plusAndMinusOf (parts.maxDbSlider);
     ASSERT_NE (plus, nullptr);
     ASSERT_NE (minus, nullptr);
     EXPECT_LT (plus->getY(), minus->getY()) << "+ is still the upper button";

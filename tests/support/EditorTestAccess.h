@@ -23,11 +23,8 @@ struct KolvAudioProcessorEditorTestAccess
         , setGenButton (w.setGenButton)
         , showPhaseButton (w.showPhaseButton)
         , logFreqButton (w.logFreqButton)
-        , groupLabel (w.groupLabel)
         , underlayLabel (w.underlayLabel)
-        , genOutLabel (w.genOutLabel)
         , latencyLabel (w.latencyLabel)
-        , fftOrderLabel (w.fftOrderLabel)
         , generatorMessage (w.generatorMessage)
         , groupErrorMessage (w.groupErrorMessage)
         , bypassedMessage (w.bypassedMessage)
@@ -58,11 +55,8 @@ struct KolvAudioProcessorEditorTestAccess
     juce::TextButton& setGenButton;
     juce::TextButton& showPhaseButton;
     juce::TextButton& logFreqButton;
-    juce::Label& groupLabel;
     juce::Label& underlayLabel;
-    juce::Label& genOutLabel;
     juce::Label& latencyLabel;
-    juce::Label& fftOrderLabel;
     juce::Label& generatorMessage;
     juce::Label& groupErrorMessage;
     juce::Label& bypassedMessage;

@@ -55,3 +55,14 @@ juce::Image paintToImage (juce::Component& component, juce::Colour background)
     return ::testing::AssertionFailure() << "colour 0x" << actual.toString() << " is not within " << tolerance
                                          << " per channel of 0x" << expected.toString();
 }
+
+bool anyPixel (const juce::Image& image, juce::Rectangle<int> area,
+               const std::function<bool (juce::Colour)>& test)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (test (image.getPixelAt (x, y)))
+                return true;
+
+    return false;
+}

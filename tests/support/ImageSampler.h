@@ -32,5 +32,9 @@ private:
 /** The component (and its children) painted over an opaque background into an image of its own size. */
 juce::Image paintToImage (juce::Component& component, juce::Colour background = juce::Colours::black);
 
+/** Whether some pixel of the image's area satisfies the predicate. */
+bool anyPixel (const juce::Image& image, juce::Rectangle<int> area,
+               const std::function<bool (juce::Colour)>& test);
+
 /** Passes when every channel of actual lies within tolerance of expected. */
 ::testing::AssertionResult coloursNear (juce::Colour actual, juce::Colour expected, int tolerance);

@@ -2,6 +2,9 @@
 
 #include "engine/KolvAudioProcessor.h"
 #include "kit/ValueTreeStreamCheck.h"
+#include "support/ParameterValues.h"
+#include "support/PluginInstance.h"
+#include "support/StateBytes.h"
 
 #include <cmath>
 #include <memory>
@@ -14,18 +17,6 @@
 namespace staterestore
 {
 
-inline std::unique_ptr<KolvAudioProcessor> makeInstance()
-{
-    return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
-}
-
-inline juce::MemoryBlock stateOf (KolvAudioProcessor& p)
-{
-    juce::MemoryBlock block;
-    p.getStateInformation (block);
-    return block;
-}
-
 inline std::string outOfRange (const KolvAudioProcessor& p, const char* which)
 {
     std::string problems;
@@ -34,7 +25,7 @@ inline std::string outOfRange (const KolvAudioProcessor& p, const char* which)
     {
         const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter);
         const auto range = ranged->getNormalisableRange();
-        const float value = p.apvts.getRawParameterValue (ranged->paramID)->load();
+        const float value = plainValue (p.apvts, ranged->paramID);
 
         if (!std::isfinite (value) || value < range.start || value > range.end)
             problems += std::string (which) + " " + ranged->paramID.toStdString() + " = " +
@@ -73,8 +64,8 @@ inline std::string roundTripProblems (const void* data, size_t size)
     for (auto* parameter : first->getParameters())
     {
         const auto& id = dynamic_cast<const juce::RangedAudioParameter*> (parameter)->paramID;
-        const float before = first->apvts.getRawParameterValue (id)->load();
-        const float after = second->apvts.getRawParameterValue (id)->load();
+        const float before = plainValue (first->apvts, id);
+        const float after = plainValue (second->apvts, id);
 
         if (before != after)
             problems += id.toStdString() + " " + std::to_string (before) + " came back as " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ParameterValues.h"
+#include "support/PluginInstance.h"
 #include "support/ProcessorTestAccess.h"
 #include "support/TwoInstanceHarness.h"
 
@@ -9,11 +10,6 @@
 
 namespace processortest
 {
-
-inline std::unique_ptr<KolvAudioProcessor> makeInstance()
-{
-    return std::unique_ptr<KolvAudioProcessor> (dynamic_cast<KolvAudioProcessor*> (createPluginFilter()));
-}
 
 /** One tick of the processor's 16 ms timer, driven directly. */
 inline void tick (KolvAudioProcessor& p)

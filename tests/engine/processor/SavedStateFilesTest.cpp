@@ -36,7 +36,7 @@ TEST (SavedStateFiles, TheFuzzSeedIsARealSavedState)
     juce::MemoryBlock bytes;
     ASSERT_TRUE (sourceFolder ("fuzz/seeds/saved-state.bin").loadFileAsData (bytes));
 
-    auto p = staterestore::makeInstance();
+    auto p = makeInstance();
     p->setStateInformation (bytes.getData(), (int) bytes.getSize());
 
     const std::pair<const char*, float> saved[] = {

@@ -1,4 +1,5 @@
 #include "StreamBytes.h"
+#include "support/StateBytes.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
@@ -116,13 +117,6 @@ const DamagedState damagedStates[] = {
 class DamagedStateTest : public ::testing::TestWithParam<DamagedState>
 {
 };
-
-juce::MemoryBlock stateOf (TestProcessor& p)
-{
-    juce::MemoryBlock block;
-    p.getStateInformation (block);
-    return block;
-}
 
 // Handed to JUCE's reader, each of these crashes, hangs, throws out of the restore, reaches undefined
 // behaviour or is adopted, some leaving a state no later session can read. None may change anything,

@@ -1,3 +1,4 @@
+#include "support/StateBytes.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,6 @@
 
 namespace
 {
-juce::MemoryBlock stateOf (TestProcessor& p)
-{
-    juce::MemoryBlock block;
-    p.getStateInformation (block);
-    return block;
-}
-
-juce::MemoryBlock streamOf (const juce::ValueTree& tree)
-{
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out (block, false);
-    tree.writeToStream (out);
-    out.flush();
-    return block;
-}
-
 void restore (TestProcessor& p, const juce::MemoryBlock& block)
 {
     p.setStateInformation (block.getData(), (int) block.getSize());

@@ -1,5 +1,6 @@
 #include "kit/ValueTreeStreamCheck.h"
 #include "StreamBytes.h"
+#include "support/StateBytes.h"
 #include "support/TestProcessor.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@ namespace
 {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-juce::MemoryBlock streamOf (const juce::ValueTree& tree)
-{
-    juce::MemoryOutputStream out;
-    tree.writeToStream (out);
-    return out.getMemoryBlock();
-}
 
 juce::ValueTree chain (int depth)
 {
@@ -68,9 +62,7 @@ juce::MemoryBlock extended (juce::MemoryBlock b, char extra)
 juce::MemoryBlock savedState()
 {
     TestProcessor p;
-    juce::MemoryBlock b;
-    p.getStateInformation (b);
-    return b;
+    return stateOf (p);
 }
 
 struct Case
